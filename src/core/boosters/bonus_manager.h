@@ -1,0 +1,51 @@
+#pragma once
+
+#include <vector>
+
+#include "data/rolling_number.h"
+#include "engine/scene/component.h"
+
+namespace ludrel {
+
+class BonusController;
+
+/// Knows every booster and which of them run, sells time on all plot boosters at once, and slides the Recycle booster's
+/// button in and out of the HUD.
+class BonusManager : public Component, public Singleton<BonusManager> {
+ public:
+  static inline std::vector<Ref<BonusController>> AllBonusControllers;
+  /// The running boosters, in the order they started.
+  static inline std::vector<Ref<BonusController>> ActiveBonusControllers;
+  /// The booster whose button was pressed last; its popups act on it.
+  static inline Ref<BonusController> SelectedBonusController;
+  static inline bool IsRecycleShown = false;
+
+  static void SetSelectedBonusController(Ref<BonusController> controller) { SelectedBonusController = controller; }
+  static void UpdateAllControllers();
+  /// Adds gained coins to the earnings of the running boosters that count them.
+  static void OnAddIncome(const RollingNumber& income);
+  static Ref<BonusController> RecycleBooster();
+  /// Whether a running booster keeps the harvest button off the screen.
+  static bool HarvestButtonHidden();
+
+  Ref<Animator> RecycleBonusButtonAnimator;
+
+  void SwitchAllBoosterButtonInteractable();
+
+  // All plot boosters at once, for bucks.
+  float InitialForBucksBonusTime() const;
+  int BuksValueForAllx2() const;
+  void ShowAllX2Popup();
+  void SetX2ForBuks();
+
+  bool CanRecycleBeShown() const;
+  bool CanForIncomeBeShown() const;
+  /// The callbacks run once the button has moved, and never when it had no need to.
+  void ShowRecyclePanelButton(Action callback = {});
+  void HideRecyclePanelButton(Action callback = {});
+  void StartUnlokedAnimRecyclePanelButton();
+
+  void OnCreate() override;
+};
+
+}  // namespace ludrel

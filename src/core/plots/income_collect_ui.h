@@ -1,0 +1,51 @@
+#pragma once
+
+#include "data/rolling_number.h"
+#include "engine/assets/sprite.h"
+#include "engine/scene/component.h"
+
+namespace ludrel {
+
+/// The panel under a plant that shows its cycle, its income and its eco score.
+class IncomeCollectUI : public Component {
+ public:
+  Ref<Image> Progress;
+  Ref<Image> EcoProgressPositive;
+  Ref<Image> EcoProgressNegative;
+  Ref<Image> EcoBack;
+  Ref<Image> EcoIcon;
+  Ref<Image> BackForValue;
+  Sprite BackForValueLong;
+  Sprite BackForValueShort;
+  Ref<Node> ProgressParent;
+  Ref<Text> Income;
+  Ref<Text> EcoValue;
+  Ref<Text> buildValue;
+  Ref<Node> IncomeMakerVisual;
+  Ref<Animator> IncomeAnimator;
+  Ref<ludrel::Canvas> ProgressCanvas;
+
+  /// Where the plant stands on the map.
+  Vec2 IncomeMakerImagePosition() const;
+  Ref<ludrel::Canvas> Canvas();
+
+  void UpdateUI(const RollingNumber& income, const RollingNumber& incomeInSec, float progress, double ecoScore,
+                int unitsCount, bool autoProgress, bool stopIndication, bool isIncomeInSec);
+  void EcoSwitch(bool activate);
+  /// Puts the coin's animation right after the panel was out of sight.
+  void FixUI();
+
+  void OnCreate() override;
+
+ private:
+  void UpdateCoin(bool incomeWaits, bool stopIndication);
+  void UpdateEcoReadout(double ecoScore);
+  void SwingCoin();
+  void RestCoin();
+
+  bool indicationStopped = false;
+  bool coinIsAnimating = false;
+  Ref<ludrel::Canvas> canvas;
+};
+
+}  // namespace ludrel
