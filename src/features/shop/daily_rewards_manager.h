@@ -1,0 +1,43 @@
+#pragma once
+
+#include <functional>
+#include <vector>
+
+#include "engine/scene/component.h"
+#include "features/shop/rewards.h"
+
+namespace ludrel {
+
+class DailyRewardItem;
+
+/// The 28-day reward calendar. Days are claimed in order, each 24 hours after the last by the back end's clock, and
+/// the calendar starts over after the last one.
+class DailyRewardsManager : public Component, public Singleton<DailyRewardsManager>, public RewardSprites {
+ public:
+  /// Builds the cell of a day, counted from 1.
+  using ItemPrefab = std::function<Ref<DailyRewardItem>(Node& parent, int day)>;
+
+  void OnCreate() override;
+  void OnEnable() override;
+  void Start() override;
+  void Update() override;
+
+  void ShowWindow();
+  void OnRewardClick();
+
+  /// The pictures of every seventh day. A kind without one keeps its regular picture.
+  RewardSprites goldSprites;
+  Ref<Node> dayRewardsRoot;
+  Ref<Node> weekRewardsRoot;
+  ItemPrefab regularItemPrefab;
+  ItemPrefab goldItemPrefab;
+  Ref<Text> dailyRewardsTitle;
+  std::vector<Ref<DailyRewardItem>> items;
+
+ private:
+  void RewardPlayer(BonusType type, float value);
+  void UpdateItems();
+  void SetSprite(DailyRewardItem& item, BonusType type, bool gold) const;
+};
+
+}  // namespace ludrel
