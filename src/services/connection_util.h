@@ -1,0 +1,33 @@
+#pragma once
+
+#include "engine/scene/component.h"
+
+namespace ludrel {
+
+/// Watches the network and starts the online services each time it comes back. The first use of any class-wide member
+/// creates the one watcher, which lives until the process ends.
+class ConnectionUtil : public Component, public Singleton<ConnectionUtil> {
+ public:
+  static ConnectionUtil* Instance();
+
+  static bool ConnectedToInternet();
+  /// Whether the back end has accepted this device since the network last came back.
+  static bool ConnectedAndReady();
+  static void SetConnectedAndReady(bool ready);
+
+  static void OnConnect();
+  static void OnDisconnect();
+  static void AdsInit();
+
+  void Update() override { CheckChageInternetConnectionStatus(); }
+  void OnDisable() override { OnDisconnect(); }
+  void CheckChageInternetConnectionStatus();
+
+ private:
+  Routine WaitAndConnect();
+
+  static inline bool connectedAndReady = false;
+  static inline bool wasDisconnected = true;
+};
+
+}  // namespace ludrel
