@@ -1,10 +1,9 @@
-/// The farm is always in one mode, which decides what a tap on a plot does and which HUD buttons show.
+/// The farm is always in one mode, which decides what a tap on a plot does and which HUD buttons show. In
+/// `GoogleActivity` a platform screen covers the game.
 #pragma once
-
-#include "data/enum_names.h"
 
 namespace ludrel {
 
-LUDREL_ENUM(FarmMode, Collect, Build, Harvest, AddFriendFarmers, Eco, Recycle, GoogleActivity, X2);
+enum class FarmMode { Collect, Build, Harvest, AddFriendFarmers, Eco, Recycle, GoogleActivity, X2 };
 
 }  // namespace ludrel

@@ -18,7 +18,7 @@
 #include "features/quests/quest_save.h"
 #include "features/tutorial/tutor_event.h"
 #include "platform/date_time.h"
-#include "services/notifications/notification_type.h"
+#include "services/notification_type.h"
 #include "services/social/facebook_friend.h"
 #include "shell/popups/popup_type.h"
 
@@ -55,10 +55,10 @@ class PlayerData {
   void InitCooldownCounters();
 
   /// The permanent bonuses owned, as catalogue entries.
-  const std::vector<const Bonus*>& GainedBonuses() const { return gainedBonuses; }
+  const std::vector<Bonus*>& GainedBonuses() const { return gainedBonuses; }
   /// Records a catalogue entry whose immediate effect has just been applied.
-  void GainBonus(const Bonus* bonus);
-  void GainPermanentBonusBundle(const Bonus* bundle);
+  void GainBonus(Bonus* bonus);
+  void GainPermanentBonusBundle(Bonus* bundle);
   bool HasGainedBonus(const std::string& id) const;
   float GetPriceCutForArea(int area) const;
   float GetTimeCutForArea(int area) const;
@@ -104,7 +104,7 @@ class PlayerData {
   int experience = 0;  ///< Change it through `SetExpirience`.
   int VersionXP = 0;
   RollingNumber Earnings;          ///< Coins earned in this harvest round.
-  RollingNumber DrawingsCount{5.0};  ///< Unopened boxes.
+  RollingNumber DrawingsCount = 5;  ///< Unopened boxes.
   tsl::ordered_map<GameCurrency, RollingNumber> Money{{GameCurrency::Coins, RollingNumber()}};
   std::vector<std::string> GainedBonusIds;
   bool Paused = false;
@@ -172,7 +172,6 @@ class PlayerData {
       {AdditionalBonusLevel::Silver, false},
       {AdditionalBonusLevel::Gold, false},
       {AdditionalBonusLevel::Platinum, false}};
-  tsl::ordered_set<std::string> pendingProducts;  ///< Always empty.
   std::optional<FacebookProfile> fbProfile;
   std::shared_ptr<LogicSettings> remoteLogicSettings;
   bool switchOnPushNotification = false;
@@ -203,9 +202,9 @@ class PlayerData {
   void FillIn();
   void InitBonuses();
   void ResetOldBoosters(tsl::ordered_map<std::string, float>& counters, bool isReseted);
-  void RegainBundle(const Bonus* bundle);
+  void RegainBundle(Bonus* bundle);
 
-  std::vector<const Bonus*> gainedBonuses;
+  std::vector<Bonus*> gainedBonuses;
 };
 
 }  // namespace ludrel
