@@ -10,7 +10,7 @@
 
 namespace ludrel {
 
-class Achievement;
+struct Achievement;
 class AnalyticsSenderBase;
 class Bonus;
 struct StoreProduct;
