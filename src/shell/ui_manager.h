@@ -135,12 +135,13 @@ class UIManager : public Component, public Singleton<UIManager> {
   void EnterCollectMode(FarmMode prevMode);
   void EnterHarvestMode(FarmMode prevMode);
   /// Build, Eco, X2 and AddFriendFarmers: the modes that darken the farm.
-  void EnterToolMode(FarmMode mode, FarmMode prevMode);
+  void EnterToolMode(FarmMode mode);
   void LeaveToolMode(FarmMode prevMode);
+  void HideSideButtons();
   void PlayOnHarvestAndStorage(const char* state);
   void PlayOnModeButtons(const char* friendsState, const char* state);
-  void SlideIn(Ref<Animator> button, const char* state);
-  void SlideOut(Ref<Animator> button, const char* state);
+  void SlideIn(Ref<Animator> view, const char* state);
+  Routine SlideOut(Ref<Animator> view, const char* state);
   Ref<BonusPopup> ChooseToast(int concretePopupNumber) const;
   Routine ReportUnreadableSave();
 
