@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "data/enums.h"
+#include "data/rolling_number.h"
 #include "engine/scene/component.h"
 
 namespace ludrel {
@@ -22,6 +23,8 @@ class BuyItemController : public Component {
 
   /// Applies `item`, records it and takes its price. False when it is refused: an owned exclusive, or too dear.
   static bool GainItem(Bonus* item);
+  /// The shares or coins that a MultiplyShares or MultiplyProfit item would add at this moment.
+  static RollingNumber MultiplierPayout(const Bonus& item);
 
   /// Fills the slots that serve exactly `processedCurrencies`.
   static void Refresh(const std::vector<GameCurrency>& processedCurrencies, const std::optional<Types>& filter,
