@@ -53,6 +53,8 @@ class PlayerData {
   void InitBonusEarnings();
   void InitDrawings();
   void InitCooldownCounters();
+  /// The pieces that every kind starts with.
+  static std::vector<Drawing> LockedDrawing(const std::string& type);
 
   /// The permanent bonuses owned, as catalogue entries.
   const std::vector<Bonus*>& GainedBonuses() const { return gainedBonuses; }

@@ -9,9 +9,6 @@
 
 namespace ludrel {
 
-/// Areas are numbered from 1.
-inline constexpr int kAreaCount = 9;
-
 struct IncomeMakerRecord {
   std::string Type;         ///< The plant kind, such as "Coal2".
   RollingNumber IncomeSum;  ///< Produced and not yet collected.
