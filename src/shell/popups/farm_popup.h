@@ -7,6 +7,8 @@
 
 namespace ludrel {
 
+struct RollingNumber;
+
 /// The root of every popup panel. It registers the panel with the popup manager, shows and hides it, keeps parts of
 /// the HUD out of its way, and gives it the texts and button actions of its `PopupType`.
 class FarmPopup : public Component {
@@ -44,6 +46,8 @@ class FarmPopup : public Component {
   bool HideDailyRewardsButton = true;
   bool HideQuestsButton = true;
 
+  /// Where the shared close button goes while this popup is in front.
+  Vec2 CloseButtonPlace;
   Ref<Node> PulseButton;
   Ref<Toggle> ToggleField;
   bool counterFinished = false;
@@ -90,8 +94,8 @@ class FarmPopup : public Component {
   Routine Register();
   void FinishHide(const Action& callback);
   void BeforeHide();
-  Routine CountUpDoubling(PopupValues values);
-  Routine PayOutShares(PopupValues values);
+  Routine CountUpDoubling(RollingNumber start);
+  Routine PayOutShares(RollingNumber won);
 
   bool hiding_ = false;
 };

@@ -42,6 +42,10 @@ class PopupManager : public Component, public Singleton<PopupManager> {
   void ClosePopup(Action callback, bool playTransparentBack, bool hideCloseButton);
   /// As above, without touching HUD input.
   void ClosePopup(bool playTransparentBack, bool hideCloseButton);
+  /// `ClosePopup()` for a given one of several stacked popups.
+  void Dismiss(FarmPopup& popup);
+  /// Fits the back panel and the close button to the popup that remains, or gives the farm back when none does.
+  void OnPopupHidden();
   void OnOutPopupClick();
   void SetElementPopupsImage(BoosterBonusType type);
 
@@ -58,8 +62,12 @@ class PopupManager : public Component, public Singleton<PopupManager> {
   static Ref<QuestsPopup> QuestPopupInstance();
 
  private:
+  /// The active popup, unless it is already on its way out.
+  static Ref<FarmPopup> ClosablePopup();
+  void HideDismissed(FarmPopup& popup);
   void PutAwayFrame(bool playTransparentBack, bool hideCloseButton);
-  void ReleaseFarm();
+
+  bool darkened_ = false;
 };
 
 }  // namespace ludrel

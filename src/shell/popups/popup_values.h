@@ -12,7 +12,7 @@ namespace ludrel {
 ///
 ///     PrePause PostPause Pause PostRecycle AdHarvest PreHarvest Harvest PostHarvest   {RollingNumber}
 ///     PreRecycle PreElement PostElement   {float}
-///     GetBucks SpecialOffers              {a Bonus, held as the catalogue holds it}
+///     GetBucks SpecialOffers              {Bonus*}
 ///     HoldOnPrice                         {Ref<BuyItemController>}
 ///     Info                                {InfoType}
 ///     CommonMessageIcon                   {title, description, button title (strings), Sprite}
