@@ -1,0 +1,18 @@
+# The tests, each run in a process of its own, and the benchmarks.
+
+enable_testing()
+find_package(GTest REQUIRED)
+find_package(benchmark REQUIRED)
+pkg_check_modules(httplib REQUIRED IMPORTED_TARGET cpp-httplib)
+include(GoogleTest)
+
+ludrel_program(ludrel-tests tests LINK ludrel_driver GTest::gmock GTest::gtest_main PkgConfig::httplib)
+get_target_property(test_sources ludrel-tests SOURCES)
+list(FILTER test_sources EXCLUDE REGEX "/tests/fuzz/")
+set_target_properties(ludrel-tests PROPERTIES SOURCES "${test_sources}")
+target_include_directories(ludrel-tests PRIVATE tests)
+target_precompile_headers(ludrel-tests PRIVATE <gmock/gmock.h> <nlohmann/json.hpp>)
+add_dependencies(ludrel-tests ludrel-drive)
+gtest_discover_tests(ludrel-tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 900)
+
+ludrel_program(ludrel-bench bench LINK ludrel_driver benchmark::benchmark_main)

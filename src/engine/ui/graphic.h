@@ -1,0 +1,23 @@
+#pragma once
+
+#include "engine/scene/component.h"
+
+namespace ludrel {
+
+class Painter;
+
+/// A component that draws. A node has at most one, drawn before the node's children and only while enabled.
+class Graphic : public Component {
+ public:
+  ~Graphic() override;
+
+  Color color;
+
+  /// Draws in the node's own space, where `rect` is its rectangle.
+  virtual void Draw(Painter& painter, const Rect& rect) = 0;
+
+ protected:
+  void OnAttach() override;
+};
+
+}  // namespace ludrel
