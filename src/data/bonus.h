@@ -11,6 +11,8 @@
 
 namespace ludrel {
 
+struct StoreProduct;
+
 /// Anything the player can gain: a shop or store item, a milestone, a booster's base value, a gift or a reward. The
 /// class also holds the catalogues of them. Catalogue entries live until the process ends, so keep them as `Bonus*`.
 class Bonus {
@@ -75,6 +77,8 @@ class Bonus {
   bool CanBeBought() const;
   /// Whether buying it would spend more than half of the player's shares.
   bool HoldOn() const;
+  /// The store's product for this bonus; null unless it is priced in real money and the store is ready.
+  const StoreProduct* IAP() const;
 
   /// Triples the price of the single drawing for coins with each one bought; leaves any other bonus alone.
   void UpdatePrice();
