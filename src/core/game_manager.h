@@ -192,15 +192,30 @@ class GameManager : public Component, public Singleton<GameManager> {
   static void UpdateAchievementsStatus();
 
  private:
+  /// Harvest, Recycle and GoogleActivity, which only their own flow enters and leaves.
+  static bool ModeIsExclusive();
+  static bool RecycleRuns();
+  /// Shares have been won and not yet paid.
+  static bool SharesWait();
+  static bool ShopHasAffordableItem();
+  static bool PayDayPopupIsDue();
+  /// Once the farm is built: copies the plots into `player` and, unless it is paused, sets `LastTime` to now.
+  static void Stamp(PlayerData& player);
+  static void StartOfferCycle(bool isOldBought);
+  static void EndLoadingMute();
+  static void FinishLoading();
   void UpdatePayDay(float dt);
-  bool PayDayPopupIsDue() const;
+  void Suspend();
+  void Resume();
+  void ExploreShoeBox();
+  void RebuildWaitingModels(const std::string& type);
+  /// Takes the button through `scales`, until the opposite animation starts on it.
+  Routine ScaleButton(Ref<Node> target, bool pressing, std::vector<float> scales);
   Routine UpdateAvailability();
   Routine WaitForLoading();
   Routine WaitForShopIcons();
-  void FinishLoading();
-  void Resume();
-  static void EndLoadingMute();
   Routine Restart();
+  Routine ShowPostHarvest();
 
   static inline tsl::ordered_map<int, Ref<IncomeMaker>> incomeInstances;
 

@@ -1,0 +1,106 @@
+// The harvest: the farm is given up for shares, and a new round begins.
+#include <algorithm>
+
+#include "core/game_manager.h"
+#include "core/player_data.h"
+#include "core/plots/income_maker.h"
+#include "core/plots/income_maker_ui.h"
+#include "engine/engine.h"
+#include "features/quests/quests_manager.h"
+#include "services/analytics/ludrel_event.h"
+#include "shell/popups/popup_manager.h"
+#include "shell/sfx.h"
+#include "shell/world/image_dimmer.h"
+
+namespace ludrel {
+namespace {
+
+// The last two are the single-precision values of 1e12 and 0.36.
+constexpr int kSharesAtReference = 1337;
+constexpr double kReferenceEarnings = 999999995904.0;
+constexpr double kSharesExponent = 0.36000001430511475;
+
+void SoundHorn(int finished_plots) {
+  if (finished_plots >= 7) return SFX::HornL();
+  if (finished_plots >= 4) return SFX::HornM();
+  if (finished_plots >= 1) return SFX::HornS();
+}
+
+void ParkFriendFarmers() {
+  auto& parked = PlayerData::Instance()->AreaFriends;
+  parked.clear();
+  for (const IncomeMaker* plot : GameManager::UnlockedPlots()) {
+    if (!plot->FriendFarmers.empty()) parked[plot->Area] = plot->FriendFarmers;
+  }
+}
+
+void DemolishPlants() {
+  for (IncomeMaker* plot : GameManager::Plots()) {
+    if (plot->IncomeUI->PlantAnimator) Destroy(plot->IncomeUI->PlantAnimator->node());
+    if (plot->AudioCtrl) plot->AudioCtrl->Stop();
+  }
+}
+
+}  // namespace
+
+bool GameManager::SharesWait() { return PlayerData::Instance()->MarketShares > 0; }
+
+void GameManager::HarvestClick() { HarvestClick(PlayerData::Instance()->HarvestCounter <= 0); }
+
+void GameManager::HarvestClick(bool skipAd) {
+  SFX::TapButton();
+  const PopupType offer = skipAd ? PopupType::PreHarvest : PopupType::AdHarvest;
+  PopupManager::Instance()->ShowPopup(offer, true, true, {CalculateCurrentShares()});
+}
+
+RollingNumber GameManager::CalculateShares(RollingNumber earnings) {
+  return kSharesAtReference * (earnings / kReferenceEarnings).Pow(kSharesExponent);
+}
+
+RollingNumber GameManager::CalculateCurrentShares() { return CalculateShares(PlayerData::Instance()->Earnings); }
+
+void GameManager::SetHarvestMode() {
+  SFX::ToMarket(true);
+  SetMode(FarmMode::Harvest);
+}
+
+void GameManager::SetRecycleMode() { SetMode(FarmMode::Recycle); }
+
+void GameManager::TryFinishHarvesting() {
+  if (Mode != FarmMode::Harvest) return;
+  const int finished = std::ranges::count_if(Plots(), &IncomeMaker::HarvestFinished);
+  SoundHorn(finished);
+  if (finished < IncomeMakersCount()) return;
+
+  PlayerData& player = *PlayerData::Instance();
+  IncomeMaker::StopHarvest = true;
+  ++player.HarvestRounds;
+  LudrelEvent::LogVisitStockFinish();
+  player.MarketShares = CalculateCurrentShares();
+  PopupManager::Instance()->ShowPopup(PopupType::Harvest, true, false, {player.MarketShares});
+  UpdateAchievementStatus(AchievementType::ExchangeRounds);
+  QuestsManager::Instance()->EvaluateQuests(EQuestGroup::Unknow, false);
+}
+
+void GameManager::RestartRound() { StartRoutine(Restart()); }
+
+Routine GameManager::Restart() {
+  PlayerData& player = *PlayerData::Instance();
+  SFX::ToMarket(false);
+  player.FinishRound();
+  ImageDimmerManager::Restart();
+  ParkFriendFarmers();
+  DemolishPlants();
+  InitInProcess = true;
+  player.HarvestDoneForSpecialOffers = true;
+  co_await NextFrame();  // The plants are gone at the end of this one.
+  Init(true);
+}
+
+// At start-up the popups register later than the farm is built, and a request made too early would be lost.
+Routine GameManager::ShowPostHarvest() {
+  while (!PopupManager::Find(PopupType::PostHarvest) || PopupManager::PopupIsShown()) co_await NextFrame();
+  PopupManager::Instance()->ShowPopup(PopupType::PostHarvest, false, false, {PlayerData::Instance()->MarketShares});
+}
+
+}  // namespace ludrel
