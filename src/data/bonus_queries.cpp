@@ -3,7 +3,7 @@
 
 #include "core/player_data.h"
 #include "data/bonus.h"
-#include "engine/random.h"
+#include "engine/base/random.h"
 
 namespace ludrel {
 namespace {

@@ -7,7 +7,7 @@
 #include "data/bonus.h"
 #include "data/cell_text.h"
 #include "data/tables/tables.h"
-#include "engine/engine.h"
+#include "engine/assets/assets.h"
 #include "platform/startup_error.h"
 
 namespace ludrel {
@@ -150,7 +150,9 @@ void AddCatalogue(Node& holder) {
 }
 
 void DbManager::OnCreate() {
+  if (db.get() != &node()) Destroy(db);
   db = node();
+  node().MakePersistent();
   Parse();
 }
 

@@ -9,7 +9,7 @@
 #include "data/achievement.h"
 #include "data/hot_offer_data_node.h"
 #include "data/income_maker_economy.h"
-#include "engine/scene/component.h"
+#include "engine/scene/node.h"
 
 namespace ludrel {
 
@@ -20,7 +20,7 @@ struct QuestsWorkersHireData;
 struct TutorialBonusData;
 
 /// Gives a node the 23 balance tables, filled from their files, and the catalogue. The node must come before anything
-/// that touches the player state, and outlive its scene. Throws StartupError for a table that cannot be used.
+/// that touches the player state; it outlives its scene. Throws StartupError for a table that cannot be used.
 void AddCatalogue(Node& holder);
 
 /// The balance catalogue: built once from the tables on its node, and read by the whole game through static members.
@@ -52,9 +52,9 @@ class DbManager : public Component {
   static bool Parsed() { return parsed_; }
   /// Builds the catalogue, unless it is built, and then loads the player state. Throws StartupError for a bad row.
   static void Parse();
-  /// The table of this class on the holder node, or null. Defined in data/tables/tables.h.
+  /// The table of this class on the holder node, or null.
   template <typename T>
-  static T* GetData();
+  static T* GetData() { return db ? db->Get<T>() : nullptr; }
 
   // Levels.
   static int GetLevelForXp(int xp);

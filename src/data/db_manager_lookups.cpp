@@ -4,8 +4,8 @@
 
 #include "core/player_data.h"
 #include "data/db_manager.h"
-#include "engine/log.h"
-#include "engine/random.h"
+#include "engine/base/log.h"
+#include "engine/base/random.h"
 
 namespace ludrel {
 namespace {

@@ -7,7 +7,7 @@
 #include "data/db_manager.h"
 #include "data/farm_settings.h"
 #include "data/logic_settings.h"
-#include "engine/log.h"
+#include "engine/base/log.h"
 #include "services/ad_manager.h"
 #include "services/baas_manager.h"
 

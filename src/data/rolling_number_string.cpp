@@ -2,7 +2,6 @@
 
 #include <fmt/core.h>
 
-#include <algorithm>
 #include <array>
 #include <cmath>
 #include <stdexcept>
@@ -25,13 +24,6 @@ std::string Suffix(int64_t exponent) {
   return group < std::ssize(kNames) ? kNames[group] : std::string(2, Letter('a', group - std::ssize(kNames)));
 }
 
-std::string Localised(std::string number) {
-  std::ranges::replace(number, '.', DecimalSeparator());
-  return number;
-}
-
-std::string General(double number) { return Localised(fmt::format("{:.15G}", number)); }
-
 }  // namespace
 
 std::string RollingNumberString::ToString(RollingNumber rollingNumber, int precision) {
@@ -41,8 +33,8 @@ std::string RollingNumberString::ToString(RollingNumber rollingNumber, int preci
   if (exponent < 0 || decimals < 0 || decimals > 15) throw std::logic_error("An amount cannot be shown this way");
   const double scale = std::pow(10.0, decimals);
   const double shown = std::rint(rollingNumber.Number * kMultipliers[exponent % 3] * scale) / scale;
-  if (exponent < 3) return General(shown);
-  return Localised(fmt::format("{:.{}f}", shown, decimals)) + Suffix(exponent);
+  if (exponent < 3) return GeneralNumber(shown);
+  return FormatArgument(shown).ToString("F" + std::to_string(decimals)) + Suffix(exponent);
 }
 
 std::string RollingNumberString::GetRollingNumberSuffix(int64_t exponent) {
@@ -60,8 +52,8 @@ std::string RollingNumber::ToBigString(int precision) const {
 
 std::string RollingNumber::ToString(int startingExponent) const {
   if (Equals(ZERO())) return "0";
-  if (Exponent > -startingExponent && Exponent < startingExponent) return General(GetDoubleIfPossible());
-  return fmt::format("{}E{:+}", General(Number), Exponent);
+  if (Exponent > -startingExponent && Exponent < startingExponent) return GeneralNumber(GetDoubleIfPossible());
+  return fmt::format("{}E{:+}", GeneralNumber(Number), Exponent);
 }
 
 }  // namespace ludrel

@@ -5,7 +5,7 @@
 #include <algorithm>
 
 #include "data/cell_text.h"
-#include "engine/log.h"
+#include "engine/base/log.h"
 #include "platform/startup_error.h"
 
 namespace ludrel {

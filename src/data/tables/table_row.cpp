@@ -5,7 +5,7 @@
 #include <optional>
 
 #include "data/cell_text.h"
-#include "engine/log.h"
+#include "engine/base/log.h"
 
 namespace ludrel {
 namespace {
