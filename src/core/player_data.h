@@ -17,7 +17,7 @@
 #include "features/drawings/drawing.h"
 #include "features/quests/quest_save.h"
 #include "features/tutorial/tutor_event.h"
-#include "platform/date_time.h"
+#include "engine/base/time_span.h"
 #include "services/notification_type.h"
 #include "services/social/facebook_friend.h"
 #include "shell/popups/popup_type.h"

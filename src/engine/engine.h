@@ -12,6 +12,7 @@
 #include "engine/base/log.h"
 #include "engine/base/random.h"
 #include "engine/base/time.h"
+#include "engine/base/time_span.h"
 #include "engine/input/box_collider.h"
 #include "engine/input/input.h"
 #include "engine/input/pointer_handler.h"

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "platform/date_time.h"
+#include "engine/base/date_time.h"
 
 namespace ludrel {
 
