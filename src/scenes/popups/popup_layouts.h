@@ -12,7 +12,7 @@ namespace ludrel {
 ///     auto& popup = AddPopup<PausePopup>(panels, PopupType::Pause);
 ///     popup.BonusValue = BuildDialog(popup, {.title = "Popup.Pause.Title", .speech = "Popup.Pause.Speech",
 ///                                            .picture = "pictures/coins-sack", .amountIcon = "icons/coin",
-///                                            .main = {"Popup.Collect"}}).amount;
+///                                            .main = {"Popup.Pause.Button"}}).amount;
 ///
 /// Texts are given as terms and pictures by name; an empty term leaves the text for the game to fill.
 

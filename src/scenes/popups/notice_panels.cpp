@@ -1,0 +1,101 @@
+#include "scenes/kit/kit.h"
+#include "scenes/popups/panels.h"
+#include "scenes/popups/popup_layouts.h"
+#include "shell/popups/common_message_icon_popup.h"
+#include "shell/popups/info_manager.h"
+
+namespace ludrel {
+namespace {
+
+/// A popup with nothing to fill in. Its terms are "Popup.<subject>.Title", ".Speech" and ".Text".
+struct Notice {
+  PopupType type;
+  std::string subject, picture, tint;
+  Mood mood;
+  PopupButton main, second = {};
+};
+
+std::vector<Notice> Notices() {
+  using enum PopupType;
+  using enum Mood;
+  const PopupButton ok{"Popup.OK"};
+  const PopupButton logIn{.caption = "Popup.Login.Button", .icon = "icons/friends", .face = "blue"};
+  const auto button = [](const char* caption, const char* face) { return PopupButton{.caption = caption, .face = face}; };
+  return {
+      {FirstTime, "FirstTime", "valley", "blue", Cheerful, {"Popup.FirstTime.Button"}},
+      {Exit, "Exit", "good-night", "violet", Cheerful, button("Popup.Exit.Button", "red")},
+      {ResetProgress, "Reset", "dynamite", "slate", Worried, button("Popup.Reset.Button", "red"), {"Popup.Reset.Cancel"}},
+      {Credits, "Credits", "bulb", "blue", Cheerful, ok, button("Popup.Credits.Privacy", "cream")},
+      {RateInitial, "Rate", "stars", "violet", Cheerful, {"Popup.Rate.Button"}, button("Popup.Rate.Decline", "cream")},
+      {RateFacebook, "Community", "chat", "gold", Worried, button("Popup.Community.Button", "blue")},
+      {FacebookConnect, "Friends", "friends", "blue", Cheerful, logIn},
+      {MoleFacebookConnect, "Mole", "mole", "green", Cheerful, logIn},
+      {NotConnected, "NotConnected", "offline", "slate", Worried, ok},
+      {NoAds, "NoAds", "video-none", "slate", Worried, ok},
+      {SkippedAds, "SkippedAds", "video-skipped", "slate", Worried, ok},
+      {FailedAds, "FailedAds", "video-failed", "slate", Worried, ok},
+  };
+}
+
+void BuildNotice(Node& panels, const Notice& notice) {
+  const std::string terms = "Popup." + notice.subject;
+  BuildDialog(AddPopup(panels, notice.type), {.title = terms + ".Title",
+                                              .speech = terms + ".Speech",
+                                              .mood = notice.mood,
+                                              .picture = "popups/" + notice.picture,
+                                              .tint = notice.tint,
+                                              .text = terms + ".Text",
+                                              .main = notice.main,
+                                              .second = notice.second});
+}
+
+void BuildBucksOffer(Node& panels) {
+  FarmPopup& popup = AddPopup(panels, PopupType::GetBucks);
+  const DialogViews views = BuildDialog(popup, {.title = "Popup.GetBucks.Title",
+                                                .speech = "Popup.GetBucks.Speech",
+                                                .picture = "popups/bucks",
+                                                .tint = "green",
+                                                .main = {.caption = "Popup.GetBucks.Shop", .icon = "icons/shop", .face = "blue"},
+                                                .second = {"Popup.GetBucks.Buy", "Popup.GetBucks.Buy"}});
+  popup.BonusValue = views.caption;
+  popup.NumberValue = views.amount;
+  popup.CounterValue = views.second.caption;
+}
+
+void BuildInfo(Node& panels) {
+  const DialogViews views = BuildDialog(AddPopup(panels, PopupType::Info),
+                                        {.speech = "Popup.Info.Speech", .tint = "blue", .main = {"Popup.OK"}});
+  InfoManager& info = panels.Add<InfoManager>();
+  info.HeaderText = views.title;
+  info.DescriptionText = views.text;
+  info.ButtonText = views.main.caption;
+  info.IconImage = views.picture;
+  info.EcoSprite = Sprite::Load("popups/eco-gauge");
+  info.HarvestSprite = Sprite::Load("popups/market-info");
+  info.DrawSprite = Sprite::Load("popups/drawings");
+  info.Coal2Sprite = Sprite::Load("popups/upgrade");
+  info.BoosterSprite = Sprite::Load("popups/bell");
+  info.X2Sprite = Sprite::Load("popups/surge-large");
+}
+
+void BuildMessage(Node& panels) {
+  FarmPopup& popup = AddPopup(panels, PopupType::CommonMessageIcon);
+  const DialogViews views =
+      BuildDialog(popup, {.speech = "Popup.Message.Speech", .picture = "popups/letter", .main = {"Popup.OK"}});
+  auto& message = popup.node().Add<CommonMessageIconPopup>();
+  message.headerText = views.title;
+  message.descriptionText = views.text;
+  message.buttonText = views.main.caption;
+  message.iconImage = views.picture;
+}
+
+}  // namespace
+
+void BuildNoticePopups(Node& panels) {
+  for (const Notice& notice : Notices()) BuildNotice(panels, notice);
+  BuildBucksOffer(panels);
+  BuildInfo(panels);
+  BuildMessage(panels);
+}
+
+}  // namespace ludrel
