@@ -8,6 +8,7 @@
 #include "data/bonus.h"
 #include "data/db_manager.h"
 #include "engine/engine.h"
+#include "services/ludrel_iap.h"
 
 namespace ludrel {
 namespace {
@@ -122,6 +123,17 @@ std::string TF::Get(const std::string& s) {
 }
 
 Font TF::GetLudrelFont() { return Font::Load(Get("CameronSansExtraBold")); }
+
+void TF::ApplyFont(std::initializer_list<Ref<Text>> texts) {
+  for (const Ref<Text>& text : texts) {
+    if (text) text->font = GetLudrelFont();
+  }
+}
+
+std::string TF::GetStorePrice(const Bonus& item) {
+  const StoreProduct* product = LudrelIAP::Instance()->GetProduct(&item);
+  return product ? product->price_text : Format("${0:N2}", item.Price.GetDoubleIfPossible());
+}
 
 std::string TF::ForProfit(const Bonus& item) {
   std::string kind = item.ForType;

@@ -14,7 +14,7 @@ constexpr char kState[] = "BonusPopup";
 
 void BonusPopup::OnCreate() { TF::ApplyFont({Description, FormatingDescription, FormatingValue}); }
 
-bool BonusPopup::IsActive() const { return node()->ActiveSelf(); }
+bool BonusPopup::IsActive() const { return node().ActiveSelf(); }
 
 void BonusPopup::Show(const std::string& description) {
   Description->SetText(description);
@@ -25,30 +25,30 @@ void BonusPopup::Show(const std::string& formatingDescription, const std::string
   if (FormatingDescription) FormatingDescription->SetText(formatingDescription);
   if (FormatingValue) FormatingValue->SetText(formatingValue);
   Play(true, {this, [this] {
-                if (!TouchTrail::TouchPressed() && !Animator->IsPlaying(kState)) PutAway();
+                if (!TouchTrail::TouchPressed() && (Animator->CurrentState() != kState || Animator->Finished())) PutAway();
               }});
 }
 
 void BonusPopup::Show() {
-  Play(false, {this, [this] { node()->SetActive(false); }});
+  Play(false, {this, [this] { node().SetActive(false); }});
 }
 
 void BonusPopup::SwitchFormatingDescriprtion(bool isOn) {
-  Description->node()->SetActive(!isOn);
-  if (FormatingDescription) FormatingDescription->node()->SetActive(isOn);
-  if (FormatingValue) FormatingValue->node()->SetActive(isOn);
-  if (CoinImage) CoinImage->node()->SetActive(isOn);
+  Description->node().SetActive(!isOn);
+  if (FormatingDescription) FormatingDescription->node().SetActive(isOn);
+  if (FormatingValue) FormatingValue->node().SetActive(isOn);
+  if (CoinImage) CoinImage->node().SetActive(isOn);
 }
 
 void BonusPopup::Play(bool formatted, Action done) {
   SwitchFormatingDescriprtion(formatted);
-  node()->SetActive(true);
+  node().SetActive(true);
   GameManager::Instance()->InvokeAfterAnim(Animator, kState, done);
 }
 
 void BonusPopup::PutAway() {
-  node()->SetActive(false);
-  if (HandImage) HandImage->SetScale({1, 1});
+  node().SetActive(false);
+  if (HandImage) HandImage->SetEuler(0, 0, 0);
 }
 
 }  // namespace ludrel

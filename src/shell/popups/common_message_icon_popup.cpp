@@ -12,7 +12,7 @@ void CommonMessageIconPopup::InitFieldsPopup(const std::string& titleStr, const 
   if (headerText) headerText->SetText(titleStr);
   if (descriptionText) descriptionText->SetText(descriptionStr);
   if (buttonText) buttonText->SetText(buttonTitleStr);
-  if (iconImage && iconSprite) iconImage->SetSprite(iconSprite);
+  if (iconImage && iconSprite) iconImage->sprite = iconSprite;
 }
 
 }  // namespace ludrel

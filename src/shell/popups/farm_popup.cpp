@@ -44,17 +44,17 @@ void FarmPopup::OnCreate() {
 
 Routine FarmPopup::Register() {
   while (!PopupManager::Instance()) co_await EndOfFrame();
-  if (!node()->Parent()) node()->SetParent(PopupManager::Instance()->node());
+  if (!node().Parent()) node().SetParent(PopupManager::Instance()->node());
   PopupManager::AddPopup(this);
-  if (PopupType != PopupType::PuzzleManager) node()->SetActive(false);
+  if (PopupType != PopupType::PuzzleManager) node().SetActive(false);
 }
 
 void FarmPopup::Show(const PopupValues& values) {
   SwitchInteractablePopupButtons(true);
   UIManager::DisableInput();
-  Input::SetMultiTouch(false);
-  node()->SetActive(true);
-  node()->SetAsLastSibling();
+  Input::SetMultiTouchEnabled(false);
+  node().SetActive(true);
+  node().SetAsLastSibling();
   IsActive = true;
   UpdatePopup(values);
   ResolveUISetting(true);
@@ -69,7 +69,7 @@ void FarmPopup::Show(const PopupValues& values) {
 }
 
 void FarmPopup::PostAppear(const PopupValues& values) {
-  if (!node()->ActiveSelf()) return;
+  if (!node().ActiveSelf()) return;
   switch (PopupType) {
     case PopupType::PostPause:
       StartRoutine(CountUpDoubling(values.at(0).As<RollingNumber>()));
@@ -98,7 +98,7 @@ void FarmPopup::Hide(Action callback) {
   if (shown == 1 && !MainMenuManager::IsActive) {
     GameManager::Instance()->EnableAllIncomeMakers(true);
   } else if (shown == 2 && PopupType != PopupType::SpecialOffers && PopupManager::IsShown(PopupType::SpecialOffers)) {
-    PopupManager::Instance()->CloseButton->node()->SetActive(false);
+    PopupManager::Instance()->CloseButton->node().SetActive(false);
   }
   GameManager::Instance()->InvokeAfterAnim(animator, PopupType == PopupType::PostHarvest ? "Wait" : "HidePopup",
                                            {this, [this, callback] { FinishHide(callback); }});
@@ -108,7 +108,7 @@ void FarmPopup::FinishHide(const Action& callback) {
   tempObject = {};
   IsActive = hiding_ = postAppearCoroutineActive = false;
   // Before anything that may open the next popup, or this one again.
-  node()->SetActive(false);
+  node().SetActive(false);
   PopupManager::Instance()->OnPopupHidden();
   TutorialManager::Instance()->TryFinishTutorStep(false);
   if (callback) callback();
@@ -124,16 +124,16 @@ void FarmPopup::SoundOnShow() {
 }
 
 void FarmPopup::SwitchInteractablePopupButtons(bool isOn) {
-  for (Button* button : node()->FindAll<Button>()) button->SetEnabled(isOn);
+  for (Button* button : node().GetAllInChildren<Button>()) button->SetEnabled(isOn);
 }
 
 void FarmPopup::SetImageOnPopup(Sprite sprite) {
-  if (ImageOnPopup) ImageOnPopup->SetSprite(sprite);
+  if (ImageOnPopup) ImageOnPopup->sprite = sprite;
 }
 
 void FarmPopup::InitPopupToggle() {
   if (PopupType != PopupType::PostRecycle || !ToggleField) return;
-  ToggleField->SetOn(PlayerData::Instance()->iSPushNotificationOff);
+  ToggleField->SetOnWithoutNotify(PlayerData::Instance()->iSPushNotificationOff);
 }
 
 void FarmPopup::ToggleOnOff() {

@@ -10,6 +10,9 @@
 #include "features/shop/buy_item_controller.h"
 #include "features/shop/main_menu_manager.h"
 #include "features/tutorial/tutorial_manager.h"
+#include "platform/device.h"
+#include "platform/platform.h"
+#include "platform/settings.h"
 #include "services/ad_manager.h"
 #include "services/analytics/ludrel_event.h"
 #include "services/connection_util.h"
@@ -30,7 +33,9 @@ void Close() { PopupManager::Instance()->ClosePopup(); }
 
 void CloseThen(Action next) { PopupManager::Instance()->ClosePopup(next, true, true); }
 
-void After(float seconds, Action action) { GameManager::Instance()->InvokeWithDelay(action, seconds); }
+void Later(float seconds, Action action) { GameManager::Instance()->InvokeWithDelay(action, seconds); }
+
+void OpenPage(std::string_view setting) { Host().device->OpenUrl(Settings::Get(setting)); }
 
 /// The video plays over the farm, once the popup has gone.
 void CloseAndWatch(std::string placement, Action reward) {
@@ -155,16 +160,16 @@ void FarmPopup::OnClick() {
       return CloseThen([] { MainMenuManager::Instance()->ShowIAPMenu(); });
     case PopupType::HoldOnPrice: {
       const auto slot = tempObject.As<Ref<BuyItemController>>();
-      return CloseThen({slot.get(), [slot] { slot->BuyAfterHoldOn(); }});
+      return CloseThen({slot, [slot] { slot->BuyAfterHoldOn(); }});
     }
     case PopupType::SpecialOffers:
       return LudrelIAP::Instance()->BuyProduct(tempObject.As<Bonus*>());
     case PopupType::Exit:
       return Application::Quit();
     case PopupType::RateInitial:
-      return RateThen([] { Application::OpenUrl("market://details?id=" + Application::Identifier()); });
+      return RateThen([] { OpenPage("store_page_url"); });
     case PopupType::RateFacebook:
-      return RateThen([] { OpenSetting("socialPage"); });
+      return RateThen([] { OpenPage("social_page_url"); });
     case PopupType::PreWind:
       TellTutorialOfVideo();
       return CloseAndWatch("PreWind", [] { StartBooster(BonusManager::Booster(BoosterBonusType::Wind), "WIND"); });
@@ -189,7 +194,7 @@ void FarmPopup::OnClick() {
     case PopupType::PreAllElement:
       return BonusManager::Instance()->SetX2ForBuks();
     case PopupType::DailyRewardsManager:
-      return After(GameManager::wait01Second, [] { TutorialManager::Instance()->SwitchFinger(); });
+      return Later(GameManager::wait01Second, [] { TutorialManager::Instance()->SwitchFinger(); });
     default:
       return;
   }
@@ -209,8 +214,8 @@ void FarmPopup::OnAdditionalClick() {
     case PopupType::RateInitial:
       return RateThen([] { PopupManager::Instance()->ShowPopup(PopupType::RateFacebook, true, true); });
     case PopupType::Credits:
-      return After(GameManager::wait01Second, {this, [this] {
-                                                 OpenSetting("privacyPolicy");
+      return Later(GameManager::wait01Second, {this, [this] {
+                                                 OpenPage("privacy_policy_url");
                                                  SwitchInteractablePopupButtons(true);
                                                }});
     default:
@@ -225,17 +230,17 @@ void FarmPopup::BeforeHide() {
     case PopupType::PostRecycle:
       ArmSpecialOffers();
       if (player.SpecialOffersAvailable) ui.ShowSpecialOffersButton();
-      return After(GameManager::wait05Second, [] { TutorialManager::Instance()->UpdateRecycleAppearance(true); });
+      return Later(GameManager::wait05Second, [] { TutorialManager::Instance()->UpdateRecycleAppearance(true); });
     case PopupType::Harvest:
-      return ui.WaitText->node()->SetActive(true);
+      return ui.WaitText->node().SetActive(true);
     case PopupType::PostHarvest:
       if (BonusValue) BonusValue->SetText("0%");
       ui.Experience->Animator->Play("ExperienceUIShow");
-      return ui.WaitText->node()->SetActive(false);
+      return ui.WaitText->node().SetActive(false);
     case PopupType::FacebookConnect:
-      return After(GameManager::waitOneSecond, [] { TutorialManager::Instance()->UpdateAddFriends(true, true); });
+      return Later(GameManager::waitOneSecond, [] { TutorialManager::Instance()->UpdateAddFriends(true, true); });
     case PopupType::GiftPopup:
-      return After(GameManager::wait06Second, [] { UIManager::Instance()->UpdateGifts(); });
+      return Later(GameManager::wait06Second, [] { UIManager::Instance()->UpdateGifts(); });
     case PopupType::PreElement:
     case PopupType::ExtendElement:
       BonusManager::Instance()->SwitchAllBoosterButtonInteractable();
@@ -251,7 +256,7 @@ void FarmPopup::BeforeHide() {
     case PopupType::FirstTime:
       player.FirstLaunch = false;
       TutorialManager::Instance()->SetupCurrentEvent();
-      return After(GameManager::wait05Second, [] { TutorialManager::Instance()->SwitchFingerHide(false); });
+      return Later(GameManager::wait05Second, [] { TutorialManager::Instance()->SwitchFingerHide(false); });
     default:
       return;
   }

@@ -26,7 +26,7 @@ bool Owns(const FarmPopup& popup, bool FarmPopup::* flag) {
 }
 
 void ResolveGiftButton(bool hide) {
-  UIManager* ui = UIManager::Instance();
+  const Ref<UIManager> ui = UIManager::Instance();
   if (hide) return ui->HideGiftButton();
   GameManager::Instance()->InvokeWithDelay({ui, [ui] { ui->UpdateGifts(); }}, GameManager::wait06Second);
 }

@@ -1,6 +1,7 @@
 // What each type of popup displays: its texts when shown, what it keeps current, and the two count-ups.
 
 #include <algorithm>
+#include <array>
 
 #include "core/boosters/bonus_controller.h"
 #include "core/boosters/bonus_manager.h"
@@ -9,7 +10,6 @@
 #include "data/bonus.h"
 #include "data/farm_settings.h"
 #include "engine/engine.h"
-#include "services/ludrel_iap.h"
 #include "services/social/gift_manager.h"
 #include "shell/popups/common_message_icon_popup.h"
 #include "shell/popups/farm_popup.h"
@@ -49,7 +49,7 @@ void OfferBucks(FarmPopup& popup, const Bonus& wanted) {
   Bonus* pack = PackCovering(wanted.Price);
   if (!pack) return;
   popup.tempObject = pack;
-  Write(popup.CounterValue, LudrelIAP::PriceText(pack));
+  Write(popup.CounterValue, TF::GetStorePrice(*pack));
   Write(popup.BonusValue, TF::GetShopItemDescription(*pack));
   Write(popup.NumberValue, Format(TF::Get("Main.BucksShopItem.SomeBucks"), pack->Value));
 }
@@ -69,7 +69,7 @@ void OfferAllBoosters(FarmPopup& popup) {
 }
 
 void FillMessage(FarmPopup& popup, const PopupValues& values) {
-  CommonMessageIconPopup* message = popup.node()->Get<CommonMessageIconPopup>();
+  CommonMessageIconPopup* message = popup.node().Get<CommonMessageIconPopup>();
   if (!message) return;
   const bool hasIcon = values.size() > 3 && values[3].Is<Sprite>();
   message->InitFieldsPopup(values.at(0).As<std::string>(), values.at(1).As<std::string>(),
@@ -133,7 +133,7 @@ void FarmPopup::UpdatePopup(const PopupValues& values) {
       return Write(CounterValue, player.PayDayCounterString());
     case PopupType::SpecialOffers:
       tempObject = values.at(0);
-      return Write(NumberValue, LudrelIAP::PriceText(tempObject.As<Bonus*>()));
+      return Write(NumberValue, TF::GetStorePrice(*tempObject.As<Bonus*>()));
     case PopupType::SharesPopup:
       return DescribeShares(*this);
     case PopupType::Info:
@@ -158,7 +158,7 @@ void FarmPopup::Update() {
     case PopupType::AdHarvest:
       return ShowHarvestTimer(*this);
     case PopupType::Harvest:
-      return UIManager::Instance()->HarvestText->node()->SetActive(false);
+      return UIManager::Instance()->HarvestText->node().SetActive(false);
     case PopupType::SpecialOffers:
       Write(CounterValue, PlayerData::Instance()->BundleCounterString());
       [[fallthrough]];

@@ -37,7 +37,7 @@ void InfoManager::SetFieldsPopup(InfoType type) {
     if (HeaderText) HeaderText->SetText(TF::Get(header));
     if (DescriptionText) DescriptionText->SetText(description);
     if (ButtonText) ButtonText->SetText(TF::Get(button));
-    if (IconImage) IconImage->SetSprite(picture);
+    if (IconImage) IconImage->sprite = picture;
   };
   const auto fillFrom = [&](const std::string& terms, const Sprite& picture) {
     fill(terms + ".Header", TF::Get(terms + ".Description"), terms + ".Button", picture);

@@ -52,7 +52,7 @@ std::vector<Ref<FarmPopup>> PopupManager::Popups;
 
 void PopupManager::OnCreate() {
   SetInstance(this);
-  CloseButton->node()->SetActive(false);
+  CloseButton->node().SetActive(false);
   BackCollider->SetActive(false);
 }
 
@@ -61,7 +61,7 @@ void PopupManager::OnDestroy() { Popups.clear(); }
 void PopupManager::ShowPopup(PopupType type, bool darkenBack, bool showCloseButton, const PopupValues& values) {
   const Ref<FarmPopup> popup = Find(type);
   if (!popup) return;
-  InfoManager* info = InfoManager::Instance();
+  const Ref<InfoManager> info = InfoManager::Instance();
   if (type == PopupType::Info && info && !info->MarkShown(values.at(0).As<InfoType>())) return;
 
   BlackPopupPanel->SetActive(true);
@@ -72,8 +72,8 @@ void PopupManager::ShowPopup(PopupType type, bool darkenBack, bool showCloseButt
     const bool stacked = PopupIsShown();
     if (stacked && !IsOneOf(type, {PopupType::PrePause, PopupType::Pause, PopupType::SpecialOffers})) return;
     if (darkenBack && !stacked && !std::exchange(darkened_, true)) PanelAnimator->Play("ShowPopupPanel");
-    if (showCloseButton) CloseButton->node()->SetActive(true);
-    CloseButton->node()->SetLocalPosition(popup->CloseButtonPlace);
+    if (showCloseButton) CloseButton->node().SetActive(true);
+    CloseButton->node().At(popup->CloseButtonPlace);
     BackCollider->SetActive(true);
     popup->Show(values);
     if (!popup->IsActive) return OnPopupHidden();  // It declined to open.
@@ -153,13 +153,13 @@ void PopupManager::ClosePopup(bool playTransparentBack, bool hideCloseButton) {
 
 void PopupManager::PutAwayFrame(bool playTransparentBack, bool hideCloseButton) {
   if (ActiveCount() > 1) return;  // The popup underneath still needs it.
-  if (hideCloseButton) CloseButton->node()->SetActive(false);
+  if (hideCloseButton) CloseButton->node().SetActive(false);
   if (playTransparentBack && std::exchange(darkened_, false)) PanelAnimator->Play("HidePopupPanel");
 }
 
 void PopupManager::OnPopupHidden() {
   if (const Ref<FarmPopup> remaining = ActivePopup()) {
-    CloseButton->node()->SetLocalPosition(remaining->CloseButtonPlace);
+    CloseButton->node().At(remaining->CloseButtonPlace);
     return;
   }
   PutAwayFrame(true, true);
