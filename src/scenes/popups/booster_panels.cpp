@@ -31,11 +31,12 @@ void BuildBooster(Node& panels, const BoosterPopups& booster) {
 
 void BuildAllBoosters(Node& panels) {
   FarmPopup& offer = AddPopup(panels, PopupType::PreAllElement);
-  const DialogViews views = BuildDialog(offer, {.title = "Popup.PreAllElement.Title",
-                                                .speech = "Popup.PreAllElement.Speech",
-                                                .picture = "popups/booster-all",
-                                                .tint = "blue",
-                                                .main = {"Popup.Boost.Button", "Popup.PreAllElement.Note", "icons/buck", "orange"}});
+  const DialogViews views =
+      BuildDialog(offer, {.title = "Popup.PreAllElement.Title",
+                          .speech = "Popup.PreAllElement.Speech",
+                          .picture = "popups/booster-all",
+                          .tint = "blue",
+                          .main = {"Popup.Boost.Button", "Popup.PreAllElement.Note", "icons/buck", "orange"}});
   offer.Description = views.text;
   offer.NumberValue = views.main.caption;
   BuildDialog(AddPopup(panels, PopupType::PostAllElement), {.title = "Popup.PostAllElement.Title",

@@ -71,13 +71,12 @@ void BuildSharesSummary(Node& panels) {
 
 void BuildMarketPopups(Node& panels) {
   BuildOffers(panels);
-  const DialogViews sold =
-      BuildSharesDialog(AddPopup(panels, PopupType::Harvest), {.title = "Popup.Harvest.Title",
-                                                               .speech = "Popup.Harvest.Speech",
-                                                               .picture = "popups/share-case",
-                                                               .caption = "Popup.Harvest.Caption",
-                                                               .amountIcon = "icons/share",
-                                                               .main = {"Popup.Harvest.Button"}});
+  const DialogViews sold = BuildSharesDialog(AddPopup(panels, PopupType::Harvest), {.title = "Popup.Harvest.Title",
+                                                                                    .speech = "Popup.Harvest.Speech",
+                                                                                    .picture = "popups/share-case",
+                                                                                    .caption = "Popup.Harvest.Caption",
+                                                                                    .amountIcon = "icons/share",
+                                                                                    .main = {"Popup.Harvest.Button"}});
   StarBurst(*sold.stage, {}, 320).playOnEnable = true;
   BuildPayout(panels);
   BuildSharesSummary(panels);

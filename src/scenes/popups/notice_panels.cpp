@@ -20,11 +20,19 @@ std::vector<Notice> Notices() {
   using enum Mood;
   const PopupButton ok{"Popup.OK"};
   const PopupButton logIn{.caption = "Popup.Login.Button", .icon = "icons/friends", .face = "blue"};
-  const auto button = [](const char* caption, const char* face) { return PopupButton{.caption = caption, .face = face}; };
+  const auto button = [](const char* caption, const char* face) {
+    return PopupButton{.caption = caption, .face = face};
+  };
   return {
       {FirstTime, "FirstTime", "valley", "blue", Cheerful, {"Popup.FirstTime.Button"}},
       {Exit, "Exit", "good-night", "violet", Cheerful, button("Popup.Exit.Button", "red")},
-      {ResetProgress, "Reset", "dynamite", "slate", Worried, button("Popup.Reset.Button", "red"), {"Popup.Reset.Cancel"}},
+      {ResetProgress,
+       "Reset",
+       "dynamite",
+       "slate",
+       Worried,
+       button("Popup.Reset.Button", "red"),
+       {"Popup.Reset.Cancel"}},
       {Credits, "Credits", "bulb", "blue", Cheerful, ok, button("Popup.Credits.Privacy", "cream")},
       {RateInitial, "Rate", "stars", "violet", Cheerful, {"Popup.Rate.Button"}, button("Popup.Rate.Decline", "cream")},
       {RateFacebook, "Community", "chat", "gold", Worried, button("Popup.Community.Button", "blue")},
@@ -51,12 +59,13 @@ void BuildNotice(Node& panels, const Notice& notice) {
 
 void BuildBucksOffer(Node& panels) {
   FarmPopup& popup = AddPopup(panels, PopupType::GetBucks);
-  const DialogViews views = BuildDialog(popup, {.title = "Popup.GetBucks.Title",
-                                                .speech = "Popup.GetBucks.Speech",
-                                                .picture = "popups/bucks",
-                                                .tint = "green",
-                                                .main = {.caption = "Popup.GetBucks.Shop", .icon = "icons/shop", .face = "blue"},
-                                                .second = {"Popup.GetBucks.Buy", "Popup.GetBucks.Buy"}});
+  const DialogViews views =
+      BuildDialog(popup, {.title = "Popup.GetBucks.Title",
+                          .speech = "Popup.GetBucks.Speech",
+                          .picture = "popups/bucks",
+                          .tint = "green",
+                          .main = {.caption = "Popup.GetBucks.Shop", .icon = "icons/shop", .face = "blue"},
+                          .second = {"Popup.GetBucks.Buy", "Popup.GetBucks.Buy"}});
   popup.BonusValue = views.caption;
   popup.NumberValue = views.amount;
   popup.CounterValue = views.second.caption;

@@ -65,8 +65,8 @@ struct Dialog {
   std::string title = {};
   std::string speech = {};  ///< Two lines of about 38 letters; three fit in smaller type.
   Mood mood = Mood::Cheerful;
-  std::string picture = {};    ///< Fitted into 200x172. Without one the stage is left empty.
-  std::string tint = "gold";   ///< Of the stage: gold, blue, green, violet or slate.
+  std::string picture = {};   ///< Fitted into 200x172. Without one the stage is left empty.
+  std::string tint = "gold";  ///< Of the stage: gold, blue, green, violet or slate.
   // Beside the picture: either a few lines of `text`, or a large amount between a caption and a note.
   std::string text = {};
   std::string caption = {};

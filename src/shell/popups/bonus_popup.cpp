@@ -25,7 +25,8 @@ void BonusPopup::Show(const std::string& formatingDescription, const std::string
   if (FormatingDescription) FormatingDescription->SetText(formatingDescription);
   if (FormatingValue) FormatingValue->SetText(formatingValue);
   Play(true, {this, [this] {
-                if (!TouchTrail::TouchPressed() && (Animator->CurrentState() != kState || Animator->Finished())) PutAway();
+                if (!TouchTrail::TouchPressed() && (Animator->CurrentState() != kState || Animator->Finished()))
+                  PutAway();
               }});
 }
 

@@ -12,7 +12,6 @@
 #include "features/tutorial/tutorial_manager.h"
 #include "platform/device.h"
 #include "platform/platform.h"
-#include "platform/settings.h"
 #include "services/ad_manager.h"
 #include "services/analytics/ludrel_event.h"
 #include "services/connection_util.h"
@@ -35,7 +34,7 @@ void CloseThen(Action next) { PopupManager::Instance()->ClosePopup(next, true, t
 
 void Later(float seconds, Action action) { GameManager::Instance()->InvokeWithDelay(action, seconds); }
 
-void OpenPage(std::string_view setting) { Host().device->OpenUrl(Settings::Get(setting)); }
+void OpenPage(std::string_view setting) { Host().device->OpenUrl(Assets::Setting(setting)); }
 
 /// The video plays over the farm, once the popup has gone.
 void CloseAndWatch(std::string placement, Action reward) {
@@ -232,11 +231,13 @@ void FarmPopup::BeforeHide() {
       if (player.SpecialOffersAvailable) ui.ShowSpecialOffersButton();
       return Later(GameManager::wait05Second, [] { TutorialManager::Instance()->UpdateRecycleAppearance(true); });
     case PopupType::Harvest:
-      return ui.WaitText->node().SetActive(true);
+      ui.WaitText->node().SetActive(true);
+      return;
     case PopupType::PostHarvest:
       if (BonusValue) BonusValue->SetText("0%");
       ui.Experience->Animator->Play("ExperienceUIShow");
-      return ui.WaitText->node().SetActive(false);
+      ui.WaitText->node().SetActive(false);
+      return;
     case PopupType::FacebookConnect:
       return Later(GameManager::waitOneSecond, [] { TutorialManager::Instance()->UpdateAddFriends(true, true); });
     case PopupType::GiftPopup:

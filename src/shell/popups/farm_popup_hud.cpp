@@ -19,7 +19,7 @@ namespace ludrel {
 namespace {
 
 /// Whether `popup` has the flag and is the only active one to have it, so that the element is its to move.
-bool Owns(const FarmPopup& popup, bool FarmPopup::* flag) {
+bool Owns(const FarmPopup& popup, bool FarmPopup::*flag) {
   return popup.*flag && std::ranges::none_of(PopupManager::Popups, [&](const Ref<FarmPopup>& other) {
            return other && other.get() != &popup && other->IsActive && (*other).*flag;
          });
@@ -33,7 +33,7 @@ void ResolveGiftButton(bool hide) {
 
 void ResolveAnimatedParts(const FarmPopup& popup, bool hide) {
   const UIManager& ui = *UIManager::Instance();
-  const auto play = [&](bool FarmPopup::* flag, bool available, Ref<Animator> animator, const std::string& state) {
+  const auto play = [&](bool FarmPopup::*flag, bool available, Ref<Animator> animator, const std::string& state) {
     if (available && Owns(popup, flag)) animator->Play(state + (hide ? "Hide" : "Show"));
   };
   play(&FarmPopup::HideAccounting, true, ui.Accounting->Animator, "Accounting");

@@ -158,7 +158,8 @@ void FarmPopup::Update() {
     case PopupType::AdHarvest:
       return ShowHarvestTimer(*this);
     case PopupType::Harvest:
-      return UIManager::Instance()->HarvestText->node().SetActive(false);
+      UIManager::Instance()->HarvestText->node().SetActive(false);
+      return;
     case PopupType::SpecialOffers:
       Write(CounterValue, PlayerData::Instance()->BundleCounterString());
       [[fallthrough]];

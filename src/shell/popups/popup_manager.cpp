@@ -26,8 +26,8 @@ bool IsActive(const Ref<FarmPopup>& popup) { return popup && popup->IsActive; }
 bool IsOneOf(PopupType type, std::initializer_list<PopupType> types) { return std::ranges::count(types, type) > 0; }
 
 bool HasOwnClose(PopupType type) {
-  return IsOneOf(
-      type, {PopupType::PrePause, PopupType::PostPause, PopupType::Pause, PopupType::PayDayExtendPopup, PopupType::PayDayPostPopup, PopupType::PuzzleManager, PopupType::TutorialBonusPopup});
+  return IsOneOf(type, {PopupType::PrePause, PopupType::PostPause, PopupType::Pause, PopupType::PayDayExtendPopup,
+                        PopupType::PayDayPostPopup, PopupType::PuzzleManager, PopupType::TutorialBonusPopup});
 }
 
 void FinishTutorStep(TutorEvent step, bool force) {
@@ -107,7 +107,8 @@ void PopupManager::Dismiss(FarmPopup& popup) {
   if (ActiveCount() == 1) BlackPopupPanel->SetActive(false);
   UIManager::Instance()->Accounting->ShowAccountingAddButton();
   TutorAdEvent& adOutcome = TutorialManager::Instance()->TutorAdEvent;
-  if (IsOneOf(type, {PopupType::PreRecycle, PopupType::PreElement, PopupType::ExtendElement}) && adOutcome == TutorAdEvent::WasntReached) {
+  if (IsOneOf(type, {PopupType::PreRecycle, PopupType::PreElement, PopupType::ExtendElement}) &&
+      adOutcome == TutorAdEvent::WasntReached) {
     adOutcome = TutorAdEvent::UserSkippedAd;
   }
   PutAwayFrame(true, true);

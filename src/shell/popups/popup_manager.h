@@ -38,7 +38,8 @@ class PopupManager : public Component, public Singleton<PopupManager> {
   void ShowPopup(PopupType type, bool darkenBack, bool showCloseButton, const PopupValues& values = {});
   /// Dismisses the active popup, with whatever a dismissal means for its type.
   void ClosePopup();
-  /// Closes the active popup with none of the rules of its type, and runs `callback` (which may be empty) once it has gone.
+  /// Closes the active popup with none of the rules of its type, and runs `callback` (which may be empty) once it has
+  /// gone.
   void ClosePopup(Action callback, bool playTransparentBack, bool hideCloseButton);
   /// As above, without touching HUD input.
   void ClosePopup(bool playTransparentBack, bool hideCloseButton);

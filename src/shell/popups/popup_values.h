@@ -23,8 +23,7 @@ class PopupValue {
   PopupValue() = default;
   PopupValue(const char* text) : value_(std::string(text)) {}
   template <typename T>
-    requires(!std::same_as<T, PopupValue>)
-  PopupValue(T value) : value_(std::move(value)) {}
+  requires(!std::same_as<T, PopupValue>) PopupValue(T value) : value_(std::move(value)) {}
 
   bool HasValue() const { return value_.has_value(); }
 
