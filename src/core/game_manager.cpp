@@ -12,6 +12,8 @@
 #include "features/quests/quests_manager.h"
 #include "features/shop/main_menu_manager.h"
 #include "features/tutorial/tutorial_manager.h"
+#include "platform/device.h"
+#include "platform/platform.h"
 #include "services/ludrel_iap.h"
 #include "services/play_services_util.h"
 #include "shell/popups/popup_manager.h"
@@ -77,7 +79,7 @@ void ShowProgress() {
 
 const std::string& GameManager::DeviceId() {
   static std::string deviceId;
-  if (deviceId.empty()) deviceId = Platform::Get().device->Id();
+  if (deviceId.empty()) deviceId = Host().device->Identifier();
   return deviceId;
 }
 
@@ -85,7 +87,7 @@ int GameManager::IncomeMakerTypesCount() { return static_cast<int>(DbManager::Ty
 
 void GameManager::OnCreate() {
   Mode = FarmMode::Collect;
-  Application::SetTargetFrameRate(kFrameRate);
+  Host().device->SetTargetFrameRate(kFrameRate);
   if (Instance() && Instance() != this) Destroy(Instance()->node());
   SetInstance(this);
 }
@@ -150,7 +152,7 @@ void GameManager::Update() {
     StartOfferCycle(false);
     UIManager::Instance()->ShowSpecialOffersButton();
   }
-  if (LudrelIAP* store = LudrelIAP::Instance()) store->GainItemsFromPendingList();
+  if (const Ref<LudrelIAP> store = LudrelIAP::Instance()) store->GainItemsFromPendingList();
   if (MaxEco()) player.maxEcoTime -= TimeSpan::FromSeconds(dt);
   UpdateDailyRewardsAlert();
 }
@@ -158,7 +160,7 @@ void GameManager::Update() {
 void GameManager::UpdatePayDay(float dt) {
   PlayerData& player = *PlayerData::Instance();
   if (player.PayDayCounter > 0) {
-    const WorkerDecorManager* worker = WorkerDecorManager::Instance();
+    const Ref<WorkerDecorManager> worker = WorkerDecorManager::Instance();
     if (worker && !worker->IsRunning && !waitingForWorkerStep && HasUnlockedPlantsWithFriendFarmers() &&
         Mode != FarmMode::Harvest) {
       waitingForWorkerStep = true;

@@ -54,7 +54,7 @@ bool IsReached(const Achievement& achievement) {
 }
 
 void Report(const Achievement& achievement) {
-  PlayServicesUtil* games = PlayServicesUtil::Instance();
+  const Ref<PlayServicesUtil> games = PlayServicesUtil::Instance();
   if (!games) return;
   const auto mark_sent = [id = achievement.Id] {
     std::vector<std::string>& sent = PlayerData::Instance()->SentAchievementIds;

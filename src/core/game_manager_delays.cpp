@@ -15,18 +15,17 @@ Routine RunWithDelay(Action action, float delay, GameManager::ConditionIsFulfill
 Routine RunAfterState(Ref<Animator> animator, std::string state, Action action) {
   co_await NextFrame();
   if (!animator) co_return;
-  animator->Play(state, 0);
+  animator->PlayFromStart(state);
   co_await EndOfFrame();
   if (!animator) co_return;
-  co_await Seconds(animator->CurrentStateLength());
+  co_await Seconds(animator->CurrentLength());
   action();
 }
 
 Routine RunAfterClip(Ref<Animator> animator, std::string clip, Callback<float> action, float param) {
   animator->Play(clip);
-  const std::optional<float> length = animator->ClipLength(clip);
-  if (!length) co_return;
-  co_await Seconds(*length);
+  if (!animator->HasState(clip)) co_return;
+  co_await Seconds(animator->Length(clip));
   action(param);
 }
 

@@ -10,7 +10,6 @@
 #include "services/analytics/ludrel_event.h"
 #include "shell/popups/popup_manager.h"
 #include "shell/sfx.h"
-#include "shell/world/image_dimmer.h"
 
 namespace ludrel {
 namespace {
@@ -88,7 +87,6 @@ Routine GameManager::Restart() {
   PlayerData& player = *PlayerData::Instance();
   SFX::ToMarket(false);
   player.FinishRound();
-  ImageDimmerManager::Restart();
   ParkFriendFarmers();
   DemolishPlants();
   InitInProcess = true;

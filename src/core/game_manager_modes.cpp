@@ -22,13 +22,13 @@ constexpr float kPhaseSeconds = 0.08f;
 Color Grey(float brightness) { return {brightness, brightness, brightness, 1}; }
 
 void Tint(const Ref<Node>& button, Color color) {
-  if (const auto image = button->Get<Image>()) image->SetColor(color);
+  if (const auto image = button->Get<Image>()) image->color = color;
 }
 
 void SetModeButtonsInteractable(bool interactable) {
   const UIManager& hud = *UIManager::Instance();
   for (const Ref<Button>& button : {hud.BuildButton, hud.FacebookButton, hud.EcoButton, hud.X2Button}) {
-    button->SetInteractable(interactable);
+    button->interactable = interactable;
   }
 }
 
@@ -59,7 +59,7 @@ void GameManager::SetMode(FarmMode mode) {
     Stamp(*PlayerData::Instance());
     PlayerData::Save();
   }
-  UIManager* hud = UIManager::Instance();
+  const Ref<UIManager> hud = UIManager::Instance();
   PreviousMode = Mode;
   if (hud && mode != FarmMode::GoogleActivity && PreviousMode == FarmMode::GoogleActivity) hud->HideBlackGamePanel();
   if (hud && mode == FarmMode::Collect && PreviousMode == FarmMode::Recycle) hud->MainMenu->ShowMainMenuButton();
@@ -68,7 +68,9 @@ void GameManager::SetMode(FarmMode mode) {
 
   hud->UpdateMode(PreviousMode);
   for (IncomeMaker* plot : Plots()) plot->UpdateMode();
-  if (ModeIsExclusive()) Instance()->InvokeWithDelay([] { TutorialManager::Instance()->DisableFinger(); }, wait05Second);
+  Input::SetMultiTouchEnabled(false);
+  if (ModeIsExclusive())
+    Instance()->InvokeWithDelay([] { TutorialManager::Instance()->DisableFinger(); }, wait05Second);
 }
 
 void GameManager::SwitchToMode(FarmMode switchToMode, Ref<Button> modeButton) {
@@ -121,7 +123,7 @@ Routine GameManager::ScaleButton(Ref<Node> target, bool pressing, std::vector<fl
       left = std::max(0.f, left - Time::Delta());
       // Each phase starts a third of the way in, which makes the button snap.
       const float scale = std::lerp(scales[phase - 1], scales[phase], (0.125f - left) * 8);
-      target->SetScale({scale, scale});
+      target->SetScale(scale);
       co_await EndOfFrame();
     }
   }
@@ -135,12 +137,12 @@ void GameManager::SetButtonNotInteractable() { SetModeButtonsInteractable(false)
 void GameManager::SetButtonInteractable() { SetModeButtonsInteractable(true); }
 
 void GameManager::SpriteButtonPressed(Ref<Button> button) {
-  button->node()->SetScale({kPressedScale, kPressedScale});
+  button->node().SetScale(kPressedScale);
   Tint(button->node(), Grey(0.5f));
 }
 
 void GameManager::SpriteButtonNotPressed(Ref<Button> button) {
-  button->node()->SetScale({1, 1});
+  button->node().SetScale(1);
   Tint(button->node(), Grey(1));
 }
 

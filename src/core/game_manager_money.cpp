@@ -26,7 +26,7 @@ void Take(GameCurrency currency, RollingNumber price) {
 }
 
 void RefreshCounters() {
-  if (UIManager* hud = UIManager::Instance()) hud->UpdateIncome();
+  if (const Ref<UIManager> hud = UIManager::Instance()) hud->UpdateIncome();
 }
 
 void RefreshPlotPrices() {
@@ -128,11 +128,13 @@ RollingNumber GameManager::GetAllIncome() {
 }
 
 RollingNumber GameManager::GetAllIncomeWithoutAutoprogress() {
-  return SumOverUnlocked([](const IncomeMaker& plot) { return plot.AutoProgress() ? RollingNumber() : plot.IncomeSum; });
+  return SumOverUnlocked(
+      [](const IncomeMaker& plot) { return plot.AutoProgress() ? RollingNumber() : plot.IncomeSum; });
 }
 
 RollingNumber GameManager::GetAllIncomeWithAutoprogress() {
-  return SumOverUnlocked([](const IncomeMaker& plot) { return plot.AutoProgress() ? plot.IncomeSum : RollingNumber(); });
+  return SumOverUnlocked(
+      [](const IncomeMaker& plot) { return plot.AutoProgress() ? plot.IncomeSum : RollingNumber(); });
 }
 
 RollingNumber GameManager::GetIncomeInSecond() {

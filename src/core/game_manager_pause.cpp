@@ -9,6 +9,8 @@
 #include "data/farm_settings.h"
 #include "engine/engine.h"
 #include "features/shop/main_menu_manager.h"
+#include "platform/device.h"
+#include "platform/platform.h"
 #include "services/ad_manager.h"
 #include "shell/popups/farm_popup.h"
 #include "shell/popups/popup_manager.h"
@@ -17,7 +19,9 @@
 namespace ludrel {
 namespace {
 
-constexpr PopupType kOpenAcrossResume[] = {PopupType::PostHarvest, PopupType::GiftPopup, PopupType::PayDayExtendPopup, PopupType::FirstTime, PopupType::PuzzleManager, PopupType::PlaneBonusPopup};
+constexpr PopupType kOpenAcrossResume[] = {PopupType::PostHarvest,       PopupType::GiftPopup,
+                                           PopupType::PayDayExtendPopup, PopupType::FirstTime,
+                                           PopupType::PuzzleManager,     PopupType::PlaneBonusPopup};
 
 struct Mutes {
   bool sfx;
@@ -38,10 +42,10 @@ void ApplyMutes(Mutes mutes) {
   SFX::SoundSettingsUpdate();
 }
 
-void LetScreenSleep() { Platform::Get().device->SetSleepTimeout(GameManager::InitialSleepTimeout); }
+void LetScreenSleep() { Host().device->SetSleepTimeout(GameManager::InitialSleepTimeout); }
 
 void KeepScreenAwake() {
-  Device& device = *Platform::Get().device;
+  Device& device = *Host().device;
   GameManager::InitialSleepTimeout = device.SleepTimeout();
   device.SetSleepTimeout(Device::kNeverSleep);
 }
@@ -129,8 +133,8 @@ void GameManager::SetFarmModeToGoogleActivity() { SetMode(FarmMode::GoogleActivi
 
 void GameManager::RestoreFarmModeFromGoogleActivity(FarmMode previousMode) {
   if (Mode == FarmMode::GoogleActivity) return SetMode(previousMode);
-  Log("PlayServices can't restore old FarmMode! Something rewrites it from {} to {}", ToString(FarmMode::GoogleActivity),
-      ToString(Mode));
+  Log("PlayServices can't restore old FarmMode! Something rewrites it from {} to {}",
+      ToString(FarmMode::GoogleActivity), ToString(Mode));
 }
 
 }  // namespace ludrel

@@ -101,7 +101,7 @@ void GameManager::DisableAllIncomeMakers() {
 }
 
 void GameManager::SetIncomeMakersAnimSpeed(float val) {
-  for (IncomeMaker* plot : UnlockedPlots()) plot->IncomeUI->PlantAnimator->SetSpeed(val);
+  for (IncomeMaker* plot : UnlockedPlots()) plot->IncomeUI->PlantAnimator->speed = val;
 }
 
 void GameManager::DestroyAllIncomeMakers() {

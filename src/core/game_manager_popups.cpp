@@ -46,8 +46,9 @@ void MigrateExperience() {
 
 void BackOutOfPopup() {
   if (!PopupManager::PopupIsShown()) {  // The card puzzle alone.
-    if (!PuzzlePopup::Instance()->AnimationIsPlayed) PuzzlePopup::Instance()->Hide({});
-    return;
+    if (PuzzlePopup::Instance()->AnimationIsPlayed) return;
+    PuzzlePopup::Instance()->Hide({});
+    return PopupManager::Instance()->OnPopupHidden();
   }
   const PopupType type = PopupManager::ActivePopup()->PopupType;
   if (type != PopupType::Harvest && type != PopupType::PostHarvest) PopupManager::Instance()->ClosePopup();
@@ -81,7 +82,8 @@ void GameManager::StartInitPopupSelector() {
   const PopupType first = queue.front();
   queue.erase(queue.begin());
   if (first == PopupType::Pause) PopupManager::Instance()->ShowPopup(first, true, true, {income});
-  if (first == PopupType::PrePause) PopupManager::Instance()->ShowPopup(first, true, true, {autoprogresIncomSumOnStart});
+  if (first == PopupType::PrePause)
+    PopupManager::Instance()->ShowPopup(first, true, true, {autoprogresIncomSumOnStart});
 }
 
 bool GameManager::PayDayPopupIsDue() {
@@ -90,7 +92,8 @@ bool GameManager::PayDayPopupIsDue() {
 
 void GameManager::ShowPayDayPopup() {
   showPayDayPopup = false;
-  if (PopupManager* popups = PopupManager::Instance()) popups->ShowPopup(PopupType::PayDayExtendPopup, true, true);
+  if (const Ref<PopupManager> popups = PopupManager::Instance())
+    popups->ShowPopup(PopupType::PayDayExtendPopup, true, true);
 }
 
 void GameManager::UpdatePopups() {

@@ -47,7 +47,7 @@ void GameManager::PerformFriendWorkerStep() {
   std::vector<IncomeMaker*> staffed = UnlockedPlots();
   std::erase_if(staffed, std::not_fn(HasFarmers));
   if (worker.IsRunning || staffed.empty()) return;
-  worker.FriendAvatar->SetSprite(PickFrom(PickFrom(staffed)->FriendFarmers).Avatar());
+  worker.FriendAvatar->sprite = PickFrom(PickFrom(staffed)->FriendFarmers).Avatar();
   worker.RunWorker();
 }
 
@@ -58,7 +58,7 @@ void GameManager::ClearFarmers() {
     plot->FriendFarmers.clear();
     plot->RefreshFriendFarmerValues();
   }
-  if (WorkerDecorManager* worker = WorkerDecorManager::Instance()) worker->Hide();
+  if (const Ref<WorkerDecorManager> worker = WorkerDecorManager::Instance()) worker->Hide();
 }
 
 bool GameManager::RecycleRuns() {

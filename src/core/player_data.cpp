@@ -15,6 +15,7 @@
 #include "data/enum_names.h"
 #include "engine/engine.h"
 #include "features/shop/buy_item_controller.h"
+#include "platform/platform.h"
 #include "services/analytics/ludrel_event.h"
 #include "shell/scene_loader.h"
 #include "shell/world/worker_decor_manager.h"
@@ -39,7 +40,7 @@ void AddBoosters(tsl::ordered_map<std::string, Value>& values) {
 }
 
 void TearDownFarm() {
-  if (WorkerDecorManager* worker = WorkerDecorManager::Instance()) worker->UpdateFarmMode();
+  if (const Ref<WorkerDecorManager> worker = WorkerDecorManager::Instance()) worker->UpdateFarmMode();
   for (const Ref<BonusController>& booster : std::vector(BonusManager::ActiveBonusControllers)) {
     if (booster) booster->StopPerforming(false);
   }
@@ -52,7 +53,7 @@ void TearDownFarm() {
 PlayerData* PlayerData::Instance() {
   if (!instance) DbManager::Parse();  // Ends by coming back here.
   if (!instance) {
-    SaveFile::Loaded loaded = save_file.Load(*Platform::Get().files);
+    SaveFile::Loaded loaded = save_file.Load(*Host().files);
     if (loaded.set_aside) recovery_notice = loaded.player ? "Save.Recovered" : "Save.Lost";
     if (loaded.player) loaded.player->Init();
     instance = loaded.player ? std::move(*loaded.player) : NewGame();
@@ -122,7 +123,8 @@ std::vector<Drawing> PlayerData::LockedDrawing(const std::string& type) {
 
 void PlayerData::InitDrawings() {
   if (!GainedDrawings.empty()) return;
-  for (const auto& [type, status] : DbManager::GetIncomeMakersInitStatuses()) GainedDrawings[type] = LockedDrawing(type);
+  for (const auto& [type, status] : DbManager::GetIncomeMakersInitStatuses())
+    GainedDrawings[type] = LockedDrawing(type);
 }
 
 void PlayerData::InitCooldownCounters() {
@@ -138,7 +140,7 @@ PlayerData PlayerData::Snapshot() {
 
 bool PlayerData::Save() {
   if (GameManager::Mode == FarmMode::Harvest || regaining_bundles) return false;
-  return save_file.Write(*Platform::Get().files, Snapshot());
+  return save_file.Write(*Host().files, Snapshot());
 }
 
 std::string PlayerData::SaveAsStandardJson() { return LudrelSerializer::ToJson(Snapshot(), JsonDialect::Standard); }

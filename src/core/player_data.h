@@ -14,10 +14,10 @@
 #include "core/plots/income_maker_record.h"
 #include "data/enums.h"
 #include "data/rolling_number.h"
+#include "engine/base/time_span.h"
 #include "features/drawings/drawing.h"
 #include "features/quests/quest_save.h"
 #include "features/tutorial/tutor_event.h"
-#include "engine/base/time_span.h"
 #include "services/notification_type.h"
 #include "services/social/facebook_friend.h"
 #include "shell/popups/popup_type.h"
@@ -105,7 +105,7 @@ class PlayerData {
   // The saved members, in the order of the file. Countdowns are in seconds.
   int experience = 0;  ///< Change it through `SetExpirience`.
   int VersionXP = 0;
-  RollingNumber Earnings;          ///< Coins earned in this harvest round.
+  RollingNumber Earnings;           ///< Coins earned in this harvest round.
   RollingNumber DrawingsCount = 5;  ///< Unopened boxes.
   tsl::ordered_map<GameCurrency, RollingNumber> Money{{GameCurrency::Coins, RollingNumber()}};
   std::vector<std::string> GainedBonusIds;

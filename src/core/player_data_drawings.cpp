@@ -26,9 +26,8 @@ std::vector<const Drawing*> CompleteSets(const PlayerData& player, const std::st
 }
 
 bool HasCompleteSet(const PlayerData& player, const std::string& type, AdditionalBonusLevel level, int64_t tier) {
-  return std::ranges::any_of(CompleteSets(player, type), [&](const Drawing* set) {
-    return set->Level == level && set->PlatinumLevel == tier;
-  });
+  return std::ranges::any_of(CompleteSets(player, type),
+                             [&](const Drawing* set) { return set->Level == level && set->PlatinumLevel == tier; });
 }
 
 void ReportIfEmpty(const std::string& type) {

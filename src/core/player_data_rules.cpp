@@ -28,7 +28,7 @@ int PlayerData::CurrentLevel() const { return DbManager::GetLevelForXp(experienc
 int PlayerData::NextLevel() const { return DbManager::GetNextLevelForXp(experience); }
 
 void PlayerData::SetExpirience(int value) {
-  UIManager* hud = UIManager::Instance();
+  const Ref<UIManager> hud = UIManager::Instance();
   const int old_level = CurrentLevel();
   experience = value;
   if (const int level = CurrentLevel(); level > old_level) {
@@ -45,7 +45,7 @@ void PlayerData::SetExpirience(int value) {
 
 void PlayerData::SetExpirienceOnly(int value) {
   experience = value;
-  if (UIManager* hud = UIManager::Instance()) {
+  if (const Ref<UIManager> hud = UIManager::Instance()) {
     hud->UpdateLevel(TF::GetTitleForLevel(CurrentLevel()));
     hud->UpdateIncome();
     hud->UpdateXp();

@@ -82,6 +82,8 @@ void Bonus::SetNameLocTerm(std::string term) {
   if (!IsBundle()) nameLocTerm = std::move(term);
 }
 
+bool Bonus::IsSingleBoxForCoins() const { return Currency == GameCurrency::Coins && Type == AddDrawings && Value == 1; }
+
 bool Bonus::IsForShoeBoxes() const { return Type == NewCard || Type == AddDrawings; }
 
 bool Bonus::IsForShares() const { return Type == SharesStrength || Type == CollectShares || Type == MultiplyShares; }
@@ -118,7 +120,7 @@ const StoreProduct* Bonus::IAP() const {
 }
 
 void Bonus::UpdatePrice() {
-  if (Currency != GameCurrency::Coins || Type != AddDrawings || Value != 1) return;
+  if (!IsSingleBoxForCoins()) return;
   const auto bought = static_cast<double>(PlayerData::Instance()->BoxForCurrencyExchangeCounter);
   Price = bought <= 0 ? StartPrice : StartPrice * RollingNumber::Pow(FarmSettings::DrawingPriceMultiplier, bought);
 }

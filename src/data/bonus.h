@@ -69,6 +69,7 @@ class Bonus {
   const std::string& NameLocTerm() const { return IsBundle() ? Bundle.front()->NameLocTerm() : nameLocTerm; }
   void SetNameLocTerm(std::string term);
   bool IsGlobal() const { return ForArea == 0 && ForType.empty(); }
+  bool IsSingleBoxForCoins() const;
   bool IsForShoeBoxes() const;
   bool IsForShares() const;
   bool IsForStorage() const;

@@ -21,7 +21,8 @@ void JsonDocument::IndexIds(const JsonValue& value) {
 const JsonValue& JsonDocument::Resolve(const JsonValue& value) {
   for (const JsonValue* at = &value;;) {
     const JsonValue* reference = at->FindReserved("$ref");
-    const size_t cost = 1 + at->key.size() + at->text.size() + at->items.size() + (reference ? reference->text.size() : 0);
+    const size_t cost =
+        1 + at->key.size() + at->text.size() + at->items.size() + (reference ? reference->text.size() : 0);
     if (cost > allowance_) throw JsonError("references repeat too much");
     allowance_ -= cost;
 

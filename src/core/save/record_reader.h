@@ -86,7 +86,7 @@ class RecordReader {
   }
 
   void Fill(const JsonValue& json, DateTime& value) {
-    value = Checked(ParseDate(Expect(json, Kind::Text).text), "not a date");
+    value = Checked(DateTime::ParseIso(Expect(json, Kind::Text).text), "not a date");
   }
 
   void Fill(const JsonValue& json, TimeSpan& value) {
