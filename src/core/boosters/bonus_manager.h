@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string_view>
 #include <vector>
 
 #include "data/rolling_number.h"
@@ -24,6 +25,10 @@ class BonusManager : public Component, public Singleton<BonusManager> {
   static void UpdateAllControllers();
   /// Adds gained coins to the earnings of the running boosters that count them.
   static void OnAddIncome(const RollingNumber& income);
+  /// Those of AllBonusControllers that still exist.
+  static std::vector<BonusController*> Boosters();
+  /// Null when the booster of that name does not run.
+  static Ref<BonusController> FindRunning(std::string_view name);
   static Ref<BonusController> RecycleBooster();
   /// Whether a running booster keeps the harvest button off the screen.
   static bool HarvestButtonHidden();

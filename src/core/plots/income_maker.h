@@ -9,6 +9,7 @@
 
 namespace ludrel {
 
+class Bonus;
 class IncomeMakerTouchInputHandler;
 class IncomeMakerUI;
 struct IncomeMakerEconomy;
@@ -64,7 +65,7 @@ class IncomeMaker : public Component, public IncomeMakerRecord {
   /// The income of one cycle.
   RollingNumber GetIncome(bool considerBonusObjects, bool considerEco) const;
   RollingNumber GetIncomeInSecond() const;
-  bool IsNeedShowIncomInSec() const;
+  bool IsNeedShowIncomInSec() const { return CollectsItself(); }
   void Collect();
   /// Does what a touch means in the current mode. `delta` is the repeat interval of a held touch, 1 for a single one.
   void Touch(float delta);
@@ -111,17 +112,27 @@ class IncomeMaker : public Component, public IncomeMakerRecord {
   bool autoProgress = false;
 
  private:
+  /// All plants share one set of animator states, named after this kind.
+  static constexpr const char* kAnimationKind = "Coal1";
+
+  static double EcoMultiplierAt(double score) { return 1 + score / 100; }
+  static bool TryFindDrawingBox(float chance);
+
+  bool CollectsItself() const;
   const IncomeMakerEconomy* FindEconomy() const;
   void StartPlantSound();
   RollingNumber IncomeAtEco(bool considerBonusObjects, double ecoMultiplier) const;
   void ShowCollectProgress(const RollingNumber& incomeInSecond, bool showIncomeInSecond);
   void ShowBuildProgress();
   void StepEco();
-  void Open();
+  void Buy();
+  void WelcomeFriendsBack();
+  /// Adds units, and returns the last milestone that they reach, if any.
+  const Bonus* Grow(int units);
   void FinishHarvest();
-  void DecayEco(double seconds);
   RollingNumber ManualCycleIncome(bool ecoDecays, bool countBoosterEndingWithCycle) const;
   RollingNumber AutoCyclesIncome(double cycles, bool booster) const;
+  /// What eco multiplies income by on average while the score falls for `seconds`.
   double AverageEcoMultiplier(double seconds) const;
 };
 

@@ -21,6 +21,10 @@ struct IncomeMakerEconomy;
 /// The plot pushes its numbers in; the view decides nothing.
 class IncomeMakerUI : public Component {
  public:
+  // Rows of the particles' sheet. Those in between are the areas' own.
+  static constexpr int kEcoParticleRow = 0;
+  static constexpr int kUnitParticleRow = 10;
+
   /// Coins that have reached the HUD and wait to fly again, shared by all plots.
   static inline std::vector<Ref<Image>> FlyingCoinsPool;
 
@@ -40,7 +44,9 @@ class IncomeMakerUI : public Component {
   Ref<IncomeCollectUI> CollectPanel() const { return collectPanel_; }
   bool LowCounterPerforming() const;
 
-  /// Makes the plant of a kind and leaves it with the game controller until UpdateType binds it.
+  static bool PlantWaits(const std::string& type);
+  /// Makes the plant of a kind, in place of the view's earlier one, and leaves it waiting with the game controller
+  /// until UpdateType binds it.
   void InstantiateIncome(const std::string& type);
   void UpdateType(const std::string& type, bool setActive);
   void InitSubstrate(const std::string& type);
@@ -93,6 +99,7 @@ class IncomeMakerUI : public Component {
   void PlayPlantState(const std::string& prefix, const std::string& type);
 
   bool disabled_ = false;
+  Ref<Node> plant_;
   Ref<IncomeCollectUI> collectPanel_;
   std::vector<Ref<Node>> disabledObjects;
   std::vector<std::pair<Ref<Animator>, std::string>> disabledAnimators;
