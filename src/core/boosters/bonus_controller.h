@@ -114,13 +114,18 @@ class BonusController : public Component {
 
  private:
   void GrantTime(float seconds);
-  void JoinRunning();
-  void AnnounceValue() const;
+  bool InRunningSet() const;
+  void JoinRunningSet();
+  /// Takes on the look and the effects of a running booster.
+  void Resume();
+  void ShowValuePopup(PopupType type) const;
+
+  bool Upgraded() const { return AdditionalMultiplier > 1; }
   void RefreshValueLabel();
-  void ShowRunningImages(bool running);
   void ColourCounter();
+  void ShowRunningHints(bool shown);
   Ref<TweenAnimation> RunningAnimation() const;
-  Ref<TweenAnimation> SpecialFieldAnimation() const;
+  void StopRunningAnimation();
   void ResolveTutorial(bool perform);
 
   bool isActive_ = false;

@@ -3,6 +3,7 @@
 #include <string_view>
 #include <vector>
 
+#include "data/enums.h"
 #include "data/rolling_number.h"
 #include "engine/scene/component.h"
 
@@ -23,6 +24,8 @@ class BonusManager : public Component, public Singleton<BonusManager> {
 
   static void SetSelectedBonusController(Ref<BonusController> controller) { SelectedBonusController = controller; }
   static void UpdateAllControllers();
+  /// The seconds that one grant of a booster lasts. A kept remote record overrides the catalogue.
+  static float Duration(BoosterBonusType type);
   /// Adds gained coins to the earnings of the running boosters that count them.
   static void OnAddIncome(const RollingNumber& income);
   /// Those of AllBonusControllers that still exist.
@@ -38,7 +41,7 @@ class BonusManager : public Component, public Singleton<BonusManager> {
   void SwitchAllBoosterButtonInteractable();
 
   // All plot boosters at once, for bucks.
-  float InitialForBucksBonusTime() const;
+  float InitialForBucksBonusTime() const { return Duration(BoosterBonusType::AllElements); }
   int BuksValueForAllx2() const;
   void ShowAllX2Popup();
   void SetX2ForBuks();
