@@ -68,7 +68,7 @@ void RunOfferCycle(PlayerData& player, double seconds) {
 void GameManager::SkipLastTime(bool fromStart) {
   PlayerData& player = *PlayerData::Instance();
   if (player.FirstLaunch && !player.Paused) return;
-  lastAbsenceTime = (DateTime::UtcNow() - player.LastTime).TotalSeconds();
+  lastAbsenceTime = DateTime::UtcNow().SecondsSince(player.LastTime);
   SkipTime(lastAbsenceTime, false, fromStart);
   player.Paused = false;
   justStarted = false;

@@ -6,6 +6,7 @@
 #include "engine/animation/tween.h"
 #include "engine/assets/assets.h"
 #include "engine/assets/sprite.h"
+#include "engine/audio/audio_source.h"
 #include "engine/audio/mixer.h"
 #include "engine/audio/sound_loop.h"
 #include "engine/base/date_time.h"

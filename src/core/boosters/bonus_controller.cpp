@@ -36,17 +36,17 @@ float BonusController::GetBonusObjectsMultiplier(int area) {
 
 void BonusController::OnCreate() {
   for (const Ref<Text>& text : {SpecialField, CounterText}) {
-    if (text) text->SetFont(TF::GetLudrelFont());
+    if (text) text->font = TF::GetLudrelFont();
   }
   if (SpecialField) SpecialField->node().SetActive(false);
   BonusManager::AllBonusControllers.push_back(this);
-  BoosterButton->OnClick({this, [this] { OnClick(); }});
+  BoosterButton->onClick.Add({this, &BonusController::OnClick});
 }
 
 void BonusController::Start() {
   RefreshMultiplier();
   UpdateUI();
-  if (!IsPerforming()) StopRunningAnimation();
+  SetAnimationsRunning(IsPerforming());
   Log("The {} is created", Type);
 }
 
@@ -143,7 +143,7 @@ void BonusController::GrantTime(float seconds) {
   SetBonusTimeNotifierCounter(BonusTimeCounter() + kDay);
 }
 
-bool BonusController::InRunningSet() const { return BonusManager::FindRunning(BoosterName()).Get() == this; }
+bool BonusController::InRunningSet() const { return BonusManager::FindRunning(BoosterName()) == this; }
 
 void BonusController::JoinRunningSet() {
   if (!InRunningSet()) BonusManager::ActiveBonusControllers.push_back(this);
@@ -165,7 +165,7 @@ void BonusController::StopPerforming(bool fromStart) {
   std::erase(BonusManager::ActiveBonusControllers, Ref<BonusController>(this));
   if (ResolveUIOnStop) ResolveUISetting(false);
   UpdateUI();
-  StopRunningAnimation();
+  SetAnimationsRunning(false);
   if (LookupEarnings && ShowPopupOnOver && !fromStart) {
     if (IsRecycle()) GameManager::SetMode(FarmMode::Collect);
     PopupManager::Instance()->ShowPopup(ShowPopupTypeOnOver, true, false, {Earnings()});

@@ -10,12 +10,14 @@
 namespace ludrel {
 
 class Bonus;
-class TweenAnimation;
 
 /// A timed income multiplier with its button: the Recycle booster, or the booster of one plot. The kinds differ only in
 /// how the scene sets them up. The remaining time lives in the player's state, under the booster's name.
 class BonusController : public Component {
  public:
+  /// The one looping state of TweenAnimator, ExtendedTweenAnimator and the animator on SpecialField.
+  static constexpr const char* kRunningState = "Running";
+
   /// The product of the values of the running boosters that cover an area.
   static float GetBonusObjectsMultiplier(int area);
 
@@ -33,8 +35,8 @@ class BonusController : public Component {
   Ref<Image> DisableImage;
   Ref<Image> ActiveImage;
   Ref<Image> AdditionalActiveImage;
-  Ref<TweenAnimation> TweenAnimator;
-  Ref<TweenAnimation> ExtendedTweenAnimator;
+  Ref<Animator> TweenAnimator;
+  Ref<Animator> ExtendedTweenAnimator;
   Ref<Text> CounterText;
   Ref<Text> BonusValueText;
   Ref<Text> SpecialField;
@@ -122,10 +124,11 @@ class BonusController : public Component {
 
   bool Upgraded() const { return AdditionalMultiplier > 1; }
   void RefreshValueLabel();
+  Color IdleValueColor() const;
   void ColourCounter();
   void ShowRunningHints(bool shown);
-  Ref<TweenAnimation> RunningAnimation() const;
-  void StopRunningAnimation();
+  Ref<Animator> RunningAnimation() const;
+  void SetAnimationsRunning(bool running);
   void ResolveTutorial(bool perform);
 
   bool isActive_ = false;

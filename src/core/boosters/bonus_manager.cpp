@@ -26,7 +26,7 @@ bool FarmIsUncovered() { return !PopupManager::PopupIsShown() && !MainMenuManage
 }  // namespace
 
 void BonusManager::OnCreate() {
-  if (Instance() && Instance().Get() != this) Destroy(Instance()->node());
+  if (Instance() && Instance() != this) Destroy(Instance()->node());
   SetInstance(this);
   IsRecycleShown = false;  // A new scene's button starts off the screen, whatever the last one's did.
 }
@@ -34,7 +34,7 @@ void BonusManager::OnCreate() {
 std::vector<BonusController*> BonusManager::Boosters() {
   std::vector<BonusController*> boosters;
   for (const Ref<BonusController>& booster : AllBonusControllers) {
-    if (booster) boosters.push_back(booster.Get());
+    if (booster) boosters.push_back(booster.get());
   }
   return boosters;
 }
@@ -97,7 +97,9 @@ void BonusManager::SetX2ForBuks() {
   const int price = BuksValueForAllx2();
   if (PlayerData::Instance()->GetMoney(GameCurrency::Bucks) < price) {
     const auto offerBucks = [price] {
-      PopupManager::Instance()->ShowPopup(PopupType::GetBucks, true, true, {BucksPackFor(price)});
+      static Bonus wanted;  // The popup offers the pack that covers its price.
+      wanted.Price = price;
+      PopupManager::Instance()->ShowPopup(PopupType::GetBucks, true, true, {&wanted});
     };
     return PopupManager::Instance()->ClosePopup({this, offerBucks}, true, true);
   }
@@ -137,10 +139,7 @@ void BonusManager::HideRecyclePanelButton(Action callback) {
 }
 
 void BonusManager::StartUnlokedAnimRecyclePanelButton() {
-  if (!IsRecycleShown) return;
-  if (const Ref<TweenAnimation> greeting = RecycleBonusButtonAnimator->node().Get<TweenAnimation>()) {
-    greeting->Restart();
-  }
+  if (IsRecycleShown) RecycleUnlockedAnimation();
 }
 
 }  // namespace ludrel

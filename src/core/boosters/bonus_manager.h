@@ -37,6 +37,8 @@ class BonusManager : public Component, public Singleton<BonusManager> {
   static bool HarvestButtonHidden();
 
   Ref<Animator> RecycleBonusButtonAnimator;
+  /// Draws the eye to that button when the first plot of a round unlocks it.
+  Action RecycleUnlockedAnimation;
 
   void SwitchAllBoosterButtonInteractable();
 

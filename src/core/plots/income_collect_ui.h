@@ -17,6 +17,8 @@ class IncomeCollectUI : public Component {
   Ref<Image> BackForValue;
   Sprite BackForValueLong;
   Sprite BackForValueShort;
+  /// What flies from the ring to the HUD, at the ring's size.
+  Sprite FlyingCoin;
   Ref<Node> ProgressParent;
   Ref<Text> Income;
   Ref<Text> EcoValue;
@@ -27,7 +29,7 @@ class IncomeCollectUI : public Component {
 
   /// Where the plant stands on the map.
   Vec2 IncomeMakerImagePosition() const;
-  Ref<ludrel::Canvas> Canvas();
+  Ref<ludrel::Canvas> Canvas() const;
 
   void UpdateUI(const RollingNumber& income, const RollingNumber& incomeInSec, float progress, double ecoScore,
                 int unitsCount, bool autoProgress, bool stopIndication, bool isIncomeInSec);
@@ -43,9 +45,7 @@ class IncomeCollectUI : public Component {
   void SwingCoin();
   void RestCoin();
 
-  bool indicationStopped = false;
   bool coinIsAnimating = false;
-  Ref<ludrel::Canvas> canvas;
 };
 
 }  // namespace ludrel

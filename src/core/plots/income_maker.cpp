@@ -37,9 +37,7 @@ void IncomeMaker::OnCreate() {
 }
 
 void IncomeMaker::Start() {
-  if (!AudioCtrl) return;
-  AudioCtrl->loop = true;
-  AudioCtrl->SetMute(PlayerData::Instance()->MuteSFX);
+  if (AudioCtrl) AudioCtrl->SetMute(PlayerData::Instance()->MuteSFX);
 }
 
 void IncomeMaker::Init(const std::string& /*type*/, bool unlocked, int units, bool reInit) {
@@ -74,8 +72,8 @@ void IncomeMaker::Init(const IncomeMakerRecord& saved) {
 
 void IncomeMaker::StartPlantSound() {
   if (Type.empty() || !AudioCtrl) return;
-  if (!AudioCtrl->clip) AudioCtrl->clip = AudioClip::Load(PlantSoundName(Type));
-  if (AudioCtrl->clip) AudioCtrl->Play();
+  if (AudioCtrl->clip.empty()) AudioCtrl->clip = PlantSoundName(Type);
+  AudioCtrl->Play();
 }
 
 void IncomeMaker::RefreshBonusValues() {

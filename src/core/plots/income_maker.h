@@ -9,6 +9,7 @@
 
 namespace ludrel {
 
+class AudioSource;
 class Bonus;
 class IncomeMakerTouchInputHandler;
 class IncomeMakerUI;

@@ -74,7 +74,7 @@ void RefreshHudAfterUnlock(const IncomeMaker& plot) {
 
 bool IncomeMaker::Unlock(bool /*showRatePopup*/) {
   if (Unlocked) {
-    LogError("Already unlocked {}!", Type);
+    Log("Already unlocked {}!", Type);
     return false;
   }
   if (CanBeUnlocked()) Buy();

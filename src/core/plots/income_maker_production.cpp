@@ -100,7 +100,7 @@ void IncomeMaker::Collect() {
 }
 
 bool IncomeMaker::TryFindDrawingBox(float chance) {
-  if (!PlayerData::Instance()->UnlockedDrawingArea() || Random::Range(0.f, 1.f) >= chance) return false;
+  if (!PlayerData::Instance()->UnlockedDrawingArea() || Random::Value() >= chance) return false;
   UIManager::Instance()->ShowDrawingFound(0);
   PlayerData::Instance()->DrawingsCount += 1;
   return true;

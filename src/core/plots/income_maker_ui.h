@@ -44,6 +44,8 @@ class IncomeMakerUI : public Component {
   Ref<IncomeCollectUI> CollectPanel() const { return collectPanel_; }
   bool LowCounterPerforming() const;
 
+  /// Where the plant of a kind is registered as a template.
+  static std::string TemplatePath(const std::string& quality, const std::string& type);
   static bool PlantWaits(const std::string& type);
   /// Makes the plant of a kind, in place of the view's earlier one, and leaves it waiting with the game controller
   /// until UpdateType binds it.
@@ -92,9 +94,12 @@ class IncomeMakerUI : public Component {
   static inline int initialCanvasOrder = 0;
 
   bool Locked() const;
+  /// Null for a mode without a panel of its own.
   Ref<Node> PanelOf(FarmMode mode) const;
   std::vector<Ref<Node>> ModePanels() const;
-  std::vector<Ref<Canvas>> PanelCanvases() const;
+  void ShowOnly(const Ref<Node>& shown);
+  void Restore();
+  void BurstStars();
   void RecordCanvasOrder() const;
   void PlayPlantState(const std::string& prefix, const std::string& type);
 

@@ -36,12 +36,12 @@ void LudrelStoragePopup::OnEnable() {
   PlayerData& player = *PlayerData::Instance();
   if (UIManager::NeedToIntroduceStorage()) {
     player.StorageIntroduced = true;
-    if (player.GameUpgraded) description->SetText(Term("currentusers.text") + "\n" + description->text());
+    if (player.GameUpgraded) description->SetText(Term("currentusers.text") + "\n" + description->Content());
   }
   statsLabel->SetText(StorageInWords());
   const bool full = std::ranges::count(player.GainedBonuses(), BonusType::MaximizeStorage, &Bonus::Type) > 0;
   const bool canGrow = player.Reached(TutorEvent::Gain900) && !full;
-  storeButton->SetInteractable(canGrow);
+  storeButton->interactable = canGrow;
   buttonLocker->SetActive(!canGrow);
 }
 
