@@ -9,6 +9,7 @@
 #include "core/plots/income_maker.h"
 #include "data/bonus.h"
 #include "data/enum_names.h"
+#include "data/farm_settings.h"
 #include "engine/engine.h"
 #include "features/shop/main_menu_manager.h"
 #include "features/tutorial/tutorial_manager.h"
@@ -79,7 +80,7 @@ bool BonusController::Covers(int area) const { return Bonus().ForArea == 0 || Bo
 
 bool BonusController::Unlocked() const {
   if (IsRecycle()) return GameManager::AnyIsUnlocked();
-  return GameManager::Mode == FarmMode::X2 && GameManager::IncomeInstances().size() == kAreaCount &&
+  return GameManager::Mode == FarmMode::X2 && GameManager::IncomeInstances().size() == FarmSettings::MaxArea &&
          GameManager::GetIncomeMaker(static_cast<int>(boosterType))->Unlocked && !MainMenuManager::mainMenuShow;
 }
 
