@@ -46,12 +46,14 @@ Ref<BonusController> BonusManager::FindRunning(std::string_view name) {
   return {};
 }
 
-Ref<BonusController> BonusManager::RecycleBooster() {
+Ref<BonusController> BonusManager::Booster(BoosterBonusType type) {
   for (BonusController* booster : Boosters()) {
-    if (booster->IsRecycle()) return booster;
+    if (booster->BoosterType() == type) return booster;
   }
   return {};
 }
+
+Ref<BonusController> BonusManager::RecycleBooster() { return Booster(BoosterBonusType::Recycle); }
 
 bool BonusManager::HarvestButtonHidden() {
   return std::ranges::any_of(ActiveBonusControllers,

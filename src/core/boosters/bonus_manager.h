@@ -32,6 +32,7 @@ class BonusManager : public Component, public Singleton<BonusManager> {
   static std::vector<BonusController*> Boosters();
   /// Null when the booster of that name does not run.
   static Ref<BonusController> FindRunning(std::string_view name);
+  static Ref<BonusController> Booster(BoosterBonusType type);
   static Ref<BonusController> RecycleBooster();
   /// Whether a running booster keeps the harvest button off the screen.
   static bool HarvestButtonHidden();
