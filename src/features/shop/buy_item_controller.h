@@ -2,11 +2,14 @@
 /// bonus (`GainItem`) and decides which item each slot shows.
 #pragma once
 
+#include <map>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "data/enums.h"
 #include "data/rolling_number.h"
+#include "engine/assets/sprite.h"
 #include "engine/scene/component.h"
 
 namespace ludrel {
@@ -70,11 +73,15 @@ class BuyItemController : public Component {
   Ref<Node> OpenObjectParent;
 
  private:
+  static Sprite CachedIcon(const std::string& name);
+
   void ShowPrice();
   void ShowCaption();
   void ShowPicture();
   void RefillOwnGroup();
   void FinishPurchase(bool refillGroup);
+
+  static inline std::map<std::string, Sprite> spriteCache;
 };
 
 }  // namespace ludrel

@@ -125,7 +125,7 @@ void BuyItemController::SetBonuses(const Slots& allCtrls, const Bonus::List& bon
     std::ranges::sort(group);
     Bonus* item = Pick(*slot, dealt[group]++, bonuses);
     if (item) slot->Init(item);
-    if (!item || (item->IsForShoeBoxes() && !item->IsUnlocked())) slot->node()->SetActive(false);
+    if (!item || (item->IsForShoeBoxes() && !item->IsUnlocked())) slot->node().SetActive(false);
   }
 }
 

@@ -29,7 +29,7 @@ bool FarmIsReady() { return UIManager::Instance() && GameManager::Instance() && 
 
 bool Accept(Bonus* item) {
   if (item->IsExclusive && PlayerData::Instance()->HasGainedBonus(item->id)) {
-    LogWarning("There's already such exclusive bonus of {}", item->GetBonusString());
+    Log("There's already such exclusive bonus of {}", item->GetBonusString());
     return false;
   }
   const bool part_of_bundle = item->id.find("offer") != std::string::npos;
@@ -51,7 +51,7 @@ void GiveUnits(const Bonus& item) {
   if (plot) {
     plot->AddUnits(static_cast<int>(item.Value));
   } else {
-    LogError("{}", item.GetBonusString());
+    Log("{}", item.GetBonusString());
   }
 }
 

@@ -65,9 +65,14 @@ class MainMenuManager : public Component, public Singleton<MainMenuManager> {
   Ref<Image> PuzzleSign;
 
  private:
-  void SelectTab(Ref<Node> button, Ref<Node> page);
+  /// When the tutorial's finger is re-aimed as the overlay opens.
+  enum class PointerUpdate { None, AtOnce, Delayed };
+
+  void SelectTab(Node& button, Node& page);
+  /// Opens the overlay on the selected tab. False when it was open already.
+  bool Present(PointerUpdate onOpening);
+  void RestoreHud();
   void HideHudEntries(bool withMenuButton);
-  bool OpenOverlay();
   void UpdateShoeBoxLocker();
   void UpdateBoxCounter();
 

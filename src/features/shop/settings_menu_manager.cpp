@@ -29,7 +29,7 @@ void AfterTap(Action action) {
 }  // namespace
 
 void SettingsMenuManager::Show() {
-  node()->SetActive(true);
+  node().SetActive(true);
   MuteMusic->SetActive(PlayerData::Instance()->MuteMusic);
   MuteSFX->SetActive(PlayerData::Instance()->MuteSFX);
   SFX::SoundSettingsUpdate();

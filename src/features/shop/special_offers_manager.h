@@ -41,6 +41,8 @@ class SpecialOffersManager : public Component, public Singleton<SpecialOffersMan
 
  private:
   Routine Countdown();
+
+  RoutineHandle countdown_;
 };
 
 }  // namespace ludrel
