@@ -27,7 +27,6 @@ class AircraftController : public Component, public Singleton<AircraftController
   void StopFly();
 
   std::vector<Ref<Node>> Airs;
-  std::vector<Ref<Node>> Paths;
   /// The bonus plane's entry is replaced by one of `Airplanes` at each of its flights.
   std::vector<Ref<Animator>> AirAnimators;
   std::vector<Ref<Animator>> Airplanes;
@@ -36,13 +35,13 @@ class AircraftController : public Component, public Singleton<AircraftController
   /// The parcel under the bonus plane, shown while it carries a reward.
   Ref<Node> Cargo;
 
-  float startTime = 0;
+  double startTime = 0;
   float restartTime = 180;
   bool timeToStart = false;
-  float curTime = 0;
+  double curTime = 0;
   int whatIsAir = kBirds;
   int whatIsPath = 0;
-  float stopTime = 0;
+  double stopTime = 0;
   bool hasBonus = false;
   /// The animator parameter that is true during the flight.
   std::string airpath;

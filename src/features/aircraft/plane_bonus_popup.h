@@ -1,11 +1,10 @@
 #pragma once
 
-#include <functional>
 #include <string>
 #include <vector>
 
 #include "data/bonus.h"
-#include "engine/scene/component.h"
+#include "engine/scene/scenes.h"
 #include "features/shop/rewards.h"
 
 namespace ludrel {
@@ -29,14 +28,14 @@ class PlaneBonusPopup : public Component, public Singleton<PlaneBonusPopup>, pub
   /// Pays the set on show. Further calls pay nothing until the next showing.
   void GainPlaneBonuses();
 
-  std::function<Ref<PlaneBonusItem>(Node& parent)> itemPrefab;
+  Builder itemPrefab;
   Ref<Node> itemsRoot;
   Ref<Text> descriptionLabel;
   std::vector<std::string> descriptionTerms;
 
   bool hasSuperBonus = false;
   bool x2 = false;
-  std::vector<Bonus> bonuses;
+  Bonus::List bonuses;
   std::vector<Ref<PlaneBonusItem>> items;
 
  private:

@@ -8,11 +8,12 @@ namespace ludrel {
 /// The icon of a reward on its way to the HUD counter that received it.
 class PlaneBonusSpriteController : public Component {
  public:
+  static constexpr const char* kTemplate = "Prefabs/RewardIcon";
+
   /// Flies from where the icon stands to the target, then removes the icon and refreshes the counters.
   void GiftItemFlying(Sprite sprite, Ref<Node> targetObjectTransform);
 
   Ref<Image> image;
-  Ref<Canvas> canvas;
 
  private:
   Routine Fly(Ref<Node> target);

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <span>
 #include <string>
 #include <vector>
 
@@ -48,6 +47,9 @@ struct CardGrids {
   std::vector<Ref<Image>> BackImages9;
   /// Cover the quarters of a plant that are still undiscovered.
   std::vector<Ref<Image>> Hiders;
+
+  Ref<Image> Picture(int width, int position) const { return (width == 2 ? Images4 : Images9).at(position); }
+  Ref<Image> Back(int width, int position) const { return (width == 2 ? BackImages4 : BackImages9).at(position); }
 
  private:
   void ShowGrid(int width, bool withLines);

@@ -8,7 +8,6 @@ namespace ludrel {
 class NextDraw : public Component, public Singleton<NextDraw> {
  public:
   void OnCreate() override;
-  void Start() override;
 
   void NextDrawButtonTap();
   /// Writes the count, and shows the button only while a box is left.

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -42,7 +41,6 @@ class PuzzleManager : public Component, public Singleton<PuzzleManager> {
   /// The tab of the card panel.
   Ref<Node> PuzzleButton;
   Ref<Node> CardsParent;
-  std::function<Ref<CardController>(Node& parent)> CardPrefab;
   std::vector<Ref<CardController>> Cards;
   Ref<ScrollRestarter> PositionRestarter;
 
@@ -51,7 +49,7 @@ class PuzzleManager : public Component, public Singleton<PuzzleManager> {
   void ShowPanel(bool cards);
   void RestartScroller();
   Routine RedrawCards();
-  static Routine BuildCards(Ref<PuzzleManager> screen);
+  Routine BuildCards();
 };
 
 }  // namespace ludrel

@@ -31,9 +31,9 @@ void Store(std::vector<QuestSave>& saves, const std::string& questId, DateTime s
   save.isDone = isDone;
 }
 
-std::string Progress(int64_t reached, int goal) { return fmt::format("{}/{}", reached, goal); }
+std::string Progress(int64_t reached, int goal) { return Format("{0}/{1}", reached, goal); }
 
-std::string HoursAndMinutes(int minutes) { return fmt::format("{:02}:{:02}", minutes / 60, minutes % 60); }
+std::string HoursAndMinutes(int minutes) { return Format("{0:D2}:{1:D2}", minutes / 60, minutes % 60); }
 
 }  // namespace
 
@@ -97,14 +97,14 @@ void QuestKeepEco::Evaluate(bool) {
     isActive = true;
     startTime = DateTime::UtcNow();
     Store(saves, questId, startTime, false);
-  } else if (Remaining().TotalSeconds() <= 0) {
+  } else if (SecondsLeft() <= 0) {
     isActive = false;
     Store(saves, questId, startTime, true);
     Complete();
   }
 }
 
-TimeSpan QuestKeepEco::Remaining() const { return TimeSpan::FromHours(timeValue) - (DateTime::UtcNow() - startTime); }
+double QuestKeepEco::SecondsLeft() const { return timeValue * 3600.0 - DateTime::UtcNow().SecondsSince(startTime); }
 
 void QuestKeepEco::DropHold() {
   isActive = false;
@@ -123,7 +123,7 @@ std::string QuestKeepEco::GetTriggerText() {
   if (isDone || (!available && questvisualState != EQuestVisualState::NotAvailable)) return HoursAndMinutes(0);
   if (!available || !isActive) return HoursAndMinutes(timeValue * 60);
 
-  const double seconds = Remaining().TotalSeconds();
+  const double seconds = SecondsLeft();
   if (seconds < 0) Evaluate(false);
   return HoursAndMinutes(static_cast<int>(std::max(0.0, seconds) / 60));
 }

@@ -41,7 +41,7 @@ class QuestKeepEco : public QuestBase {
   bool isActive = false;  ///< A hold is running.
 
  private:
-  TimeSpan Remaining() const;
+  double SecondsLeft() const;
   void DropHold();
 };
 

@@ -95,7 +95,7 @@ void QuestsManager::InitData() {
     FileByArea(keepEcoQuests, quest);
   }
   for (const auto& quest : AllQuests()) {
-    quest->onDone = [manager = Ref(this)](QuestBase& done) {
+    quest->onDone = [manager = Ref<QuestsManager>(this)](QuestBase& done) {
       if (manager) manager->OnQuestDone(done);
     };
   }

@@ -1,9 +1,9 @@
 #pragma once
 
-#include <functional>
 #include <string>
 #include <vector>
 
+#include "engine/scene/scenes.h"
 #include "shell/popups/farm_popup.h"
 
 namespace ludrel {
@@ -17,7 +17,7 @@ class QuestsPopup : public FarmPopup {
   void OnQuestDone(const std::string& questId);
   Ref<QuestItemView> AddQuestItemView();
 
-  std::function<Ref<QuestItemView>(Node& parent)> questItemPrefab;
+  Builder questItemPrefab;
   Ref<Node> questItemsRoot;
   Ref<ScrollView> scrollRect;
   /// Every row made so far; they are reused in order.

@@ -22,6 +22,7 @@ class DailyRewardItem : public Component {
   bool HasTimer() const;
   bool IsItemActive() const;
 
+  Ref<Text> dayLabel;
   Ref<Image> bonusImage;
   Ref<Text> bonusValue;
   Ref<Text> timerLabel;

@@ -1,9 +1,8 @@
 #pragma once
 
-#include <functional>
 #include <vector>
 
-#include "engine/scene/component.h"
+#include "engine/scene/scenes.h"
 #include "features/shop/rewards.h"
 
 namespace ludrel {
@@ -14,9 +13,6 @@ class DailyRewardItem;
 /// the calendar starts over after the last one.
 class DailyRewardsManager : public Component, public Singleton<DailyRewardsManager>, public RewardSprites {
  public:
-  /// Builds the cell of a day, counted from 1.
-  using ItemPrefab = std::function<Ref<DailyRewardItem>(Node& parent, int day)>;
-
   void OnCreate() override;
   void OnEnable() override;
   void Start() override;
@@ -29,13 +25,15 @@ class DailyRewardsManager : public Component, public Singleton<DailyRewardsManag
   RewardSprites goldSprites;
   Ref<Node> dayRewardsRoot;
   Ref<Node> weekRewardsRoot;
-  ItemPrefab regularItemPrefab;
-  ItemPrefab goldItemPrefab;
+  Builder regularItemPrefab;
+  Builder goldItemPrefab;
   Ref<Text> dailyRewardsTitle;
   std::vector<Ref<DailyRewardItem>> items;
 
  private:
   void RewardPlayer(BonusType type, float value);
+  /// Until the next day can be claimed; below 1 when it can.
+  static double SecondsToWait();
   void UpdateItems();
   void SetSprite(DailyRewardItem& item, BonusType type, bool gold) const;
 };

@@ -4,6 +4,7 @@
 #include "core/player_data.h"
 #include "engine/engine.h"
 #include "services/social/gift_manager.h"
+#include "shell/tf.h"
 #include "shell/ui_manager.h"
 
 namespace ludrel {
@@ -20,11 +21,19 @@ Sprite RewardSprites::SpriteOf(BonusType type) const {
   }
 }
 
+bool IsMultiplier(BonusType type) { return type == BonusType::MultiplyCoins || type == BonusType::MultiplyShares; }
+
+std::string RewardAmountText(BonusType type, float amount) {
+  const bool timed = type == BonusType::SkipTime || type == BonusType::EcoTime;
+  return GeneralNumber(amount) + (timed ? Format(TF::Get("Timers.H"), "") : "");
+}
+
 Ref<Node> PayReward(BonusType type, float amount) {
+  constexpr double kSecondsPerHour = 3600;
   PlayerData& player = *PlayerData::Instance();
   switch (type) {
     case BonusType::SkipTime:
-      GameManager::Instance()->SkipTime(TimeSpan::FromHours(amount).TotalSeconds(), true, false);
+      GameManager::Instance()->SkipTime(amount * kSecondsPerHour, true, false);
       return GiftManager::Instance()->skipTimeObj;
     case BonusType::AddDrawings:
       player.DrawingsCount += amount;
@@ -41,7 +50,7 @@ Ref<Node> PayReward(BonusType type, float amount) {
       UIManager::Instance()->UpdateIncome();
       return GiftManager::Instance()->addCoinsObj;
     case BonusType::EcoTime:
-      player.maxEcoTime = TimeSpan::FromHours(amount);
+      player.maxEcoTime = amount * kSecondsPerHour;
       return GiftManager::Instance()->addEcoObj;
     default:
       return {};
