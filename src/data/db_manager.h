@@ -54,7 +54,9 @@ class DbManager : public Component {
   static void Parse();
   /// The table of this class on the holder node, or null.
   template <typename T>
-  static T* GetData() { return db ? db->Get<T>() : nullptr; }
+  static T* GetData() {
+    return db ? db->Get<T>() : nullptr;
+  }
 
   // Levels.
   static int GetLevelForXp(int xp);

@@ -103,8 +103,8 @@ struct FarmSettings {
 struct FarmString {
   FarmString() = delete;
 
-  /// The game's page on the social network. It has none, so the address comes from the settings file, if at all.
-  static constexpr std::string_view FacebookLink = "";
+  /// The key, in the settings file, of the address of the game's page on the social network.
+  static constexpr const char* FacebookLink = "social_page_url";
   static constexpr std::string_view AppStoreId = "";
 };
 

@@ -26,7 +26,8 @@ Problem CheckEconomies(const LogicSettings& record) {
     if (!IsAboveZero(economy.PriceMultiplier) || !IsAboveZero(economy.EcoMultiplier)) {
       return fmt::format("economy {} has no price growth", economy.Number);
     }
-    for (const RollingNumber amount : {economy.BasicIncome, economy.BasicPrice, economy.EcoPrice, economy.MoneyToUnlock}) {
+    for (const RollingNumber amount :
+         {economy.BasicIncome, economy.BasicPrice, economy.EcoPrice, economy.MoneyToUnlock}) {
       if (amount < 0) return fmt::format("economy {} has a negative amount", economy.Number);
     }
   }

@@ -168,7 +168,7 @@ void FarmPopup::OnClick() {
     case PopupType::RateInitial:
       return RateThen([] { OpenPage("store_page_url"); });
     case PopupType::RateFacebook:
-      return RateThen([] { OpenPage("social_page_url"); });
+      return RateThen([] { OpenPage(FarmString::FacebookLink); });
     case PopupType::PreWind:
       TellTutorialOfVideo();
       return CloseAndWatch("PreWind", [] { StartBooster(BonusManager::Booster(BoosterBonusType::Wind), "WIND"); });
