@@ -29,11 +29,6 @@ void SetShown(const Ref<Component>& view, bool shown) {
 
 Tween& Pop(Node& slot) { return Tween::On(slot).Scale(1.05f, 0.05f).Scale(1, 0.05f); }
 
-std::string StorePrice(const Bonus& item) {
-  const StoreProduct* product = LudrelIAP::Instance() ? LudrelIAP::Instance()->GetProduct(&item) : nullptr;
-  return product ? product->price_text : Format("${0:N2}", item.Price.GetDoubleIfPossible());
-}
-
 }  // namespace
 
 void BuyItemController::OnCreate() {
@@ -76,7 +71,7 @@ void BuyItemController::ShowPrice() {
   SetShown(ShortPrice, !from_store);
   SetShown(FullPrice, from_store);
   if (from_store) {
-    FullPrice->SetText(StorePrice(*Item));
+    FullPrice->SetText(TF::GetStorePrice(*Item));
   } else {
     ShortPrice->SetText(Item->Price.ToString());
   }
@@ -92,14 +87,16 @@ void BuyItemController::ShowCaption() {
 
 void BuyItemController::ShowPicture() {
   // An upgrade for one plant shows that plant's card, with its own picture as a label.
-  const bool card = Item->Type == BonusType::AutoProgress || (Item->Type == BonusType::MultiplyIncome && Item->ForArea != 0);
+  const bool card =
+      Item->Type == BonusType::AutoProgress || (Item->Type == BonusType::MultiplyIncome && Item->ForArea != 0);
   Icon->node().SetScale(card ? kCardScale : 1).SetRotation(card ? kCardRotation : 0);
   Icon->preserveAspect = true;
   SetShown(LabelLine, card);
 
   const std::string name = ShopManager::GetBonusSpriteName(*Item);
   if (card) {
-    if (Sprite plant = QualityManager::GetCard(DbManager::GetTopUnlockedIncomeMaker(Item->ForArea))) Icon->sprite = plant;
+    if (Sprite plant = QualityManager::GetCard(DbManager::GetTopUnlockedIncomeMaker(Item->ForArea)))
+      Icon->sprite = plant;
     LabelLine->sprite = CachedIcon(name);
   } else if (!name.empty()) {
     Icon->sprite = CachedIcon(name);

@@ -51,8 +51,9 @@ Bonus::List StoreItems(int count) {
 
 /// Fills the slots of exactly `currencies` from the first of these currencies that has anything to offer.
 void FillStorageGroup(const Currencies& currencies, const Types& types) {
-  const Slots slots = SlotsWhere(
-      [&](const BuyItemController& slot) { return slot.ProcessedCurrencies == currencies && FiltersOneOf(slot, types); });
+  const Slots slots = SlotsWhere([&](const BuyItemController& slot) {
+    return slot.ProcessedCurrencies == currencies && FiltersOneOf(slot, types);
+  });
   Bonus::List items;
   for (const GameCurrency currency : currencies) {
     if (items.empty()) items = Bonus::GetFilteredStorageBonuses({currency}, std::ssize(slots), types, true);

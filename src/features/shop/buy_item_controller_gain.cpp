@@ -25,7 +25,9 @@ namespace {
 constexpr int kSharesForAnEmptyPurse = 200;
 
 /// False while the farm is being built: store goods are then granted without a word to the HUD.
-bool FarmIsReady() { return UIManager::Instance() && GameManager::Instance() && !GameManager::Instance()->InitInProcess; }
+bool FarmIsReady() {
+  return UIManager::Instance() && GameManager::Instance() && !GameManager::Instance()->InitInProcess;
+}
 
 bool Accept(Bonus* item) {
   if (item->IsExclusive && PlayerData::Instance()->HasGainedBonus(item->id)) {

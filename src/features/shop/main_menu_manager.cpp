@@ -31,7 +31,8 @@ void UpdatePointer() { TutorialManager::Instance()->UpdateMainMenu(false); }
 /// The step of buying a box ends when the box has become dearer than this.
 void NoteBoxPriceForTutorial() {
   const auto tutorial = TutorialManager::Instance();
-  if (TutorialManager::currentTutorialEvent() != TutorEvent::BuyDraw || !tutorial->startTutorialDrawCount.IsZero()) return;
+  if (TutorialManager::currentTutorialEvent() != TutorEvent::BuyDraw || !tutorial->startTutorialDrawCount.IsZero())
+    return;
   if (const Bonus* box = tutorial->BuyDrawWithCoin->Item) tutorial->startTutorialDrawCount = box->Price;
 }
 
@@ -64,8 +65,8 @@ void MainMenuManager::RefreshAll(bool force) {
   BuyItemController::Refresh({RealMoney}, std::nullopt, {}, true);
   BuyItemController::Refresh({Coins}, std::nullopt, boxes, true);
   BuyItemController::Refresh({Shares, Bucks, Coins}, std::nullopt, boxes, false);
-  BuyItemController::Refresh({Shares, Bucks, Coins}, BuyItemController::Types{BonusType::AddDrawings, BonusType::NewCard},
-                             {}, true);
+  BuyItemController::Refresh({Shares, Bucks, Coins},
+                             BuyItemController::Types{BonusType::AddDrawings, BonusType::NewCard}, {}, true);
   RefreshOnShow = false;
 }
 
@@ -176,8 +177,9 @@ void MainMenuManager::UpdateShoeBoxLocker() {
   ShoeBoxLocker->SetActive(!player->Reached(TutorEvent::OrderDraw));
   if (!ShoeBoxLocker->ActiveSelf()) return;
   const bool all_plants = player->Reached(TutorEvent::UnlockArea9);
-  ShoeBoxLockerDescriptionText->SetText(all_plants ? TF::Get("Main.Drawings.LockedEat.text")
-                                                   : Format(TF::Get("DrawingsButtonUnlockText"), player->DrawingsCount));
+  ShoeBoxLockerDescriptionText->SetText(all_plants
+                                            ? TF::Get("Main.Drawings.LockedEat.text")
+                                            : Format(TF::Get("DrawingsButtonUnlockText"), player->DrawingsCount));
   const TutorEvent target = all_plants ? TutorEvent::OrderDraw : TutorEvent::UnlockArea9;
   ShoeBoxLockerCounterText->SetText(
       Format("{0}/{1}", static_cast<int>(TutorialManager::currentTutorialEvent()), static_cast<int>(target)));

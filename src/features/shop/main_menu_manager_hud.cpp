@@ -63,10 +63,12 @@ void MainMenuManager::ShowMainMenuButton() {
   if (!CanBeShown() || mainMenuButtonShow) return;
   mainMenuButtonShow = true;
   UIManager::Instance()->Accounting->ShowAccountingAddButton();
-  GameManager::Instance()->InvokeAfterAnim(MainMenuButton, "MainMenuButtonShow", [] {
+  const auto point_at_button = [](float) {
     TutorialManager::Instance()->UpdateMainMenu(false);
     TutorialManager::Instance()->SwitchFingerHide(false);
-  });
+  };
+  // The form that plays at once, so that a hide later in this frame has the last word.
+  GameManager::Instance()->InvokeAfterAnim(MainMenuButton, "MainMenuButtonShow", point_at_button, 0);
 }
 
 void MainMenuManager::HideMainMenuButton() {

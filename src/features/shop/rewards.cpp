@@ -11,13 +11,20 @@ namespace ludrel {
 
 Sprite RewardSprites::SpriteOf(BonusType type) const {
   switch (type) {
-    case BonusType::SkipTime: return timeSprite;
-    case BonusType::AddDrawings: return drawingsSprite;
-    case BonusType::AddBucks: return bucksSprite;
-    case BonusType::MultiplyShares: return sharesSprite;
-    case BonusType::MultiplyCoins: return coinsSprite;
-    case BonusType::EcoTime: return ecoSprite;
-    default: return {};
+    case BonusType::SkipTime:
+      return timeSprite;
+    case BonusType::AddDrawings:
+      return drawingsSprite;
+    case BonusType::AddBucks:
+      return bucksSprite;
+    case BonusType::MultiplyShares:
+      return sharesSprite;
+    case BonusType::MultiplyCoins:
+      return coinsSprite;
+    case BonusType::EcoTime:
+      return ecoSprite;
+    default:
+      return {};
   }
 }
 

@@ -13,24 +13,22 @@ template <typename Key>
 using Icons = std::map<Key, std::string>;
 
 const Icons<BonusType> kCoinIcons = {
-    {AutoProgress, "worker"},         {DecreaseTime, "icon_decreaseTime"},  {DecreasePrice, "icon_goodDeal"},
-    {MultiplyIncome, "icon_bucksboost"}, {SharesStrength, "icon_sharesboost"}, {AddDrawings, "icon_draw"},
-};
-const Icons<BonusType> kShareIcons = {
+    {AutoProgress, "worker"},
+    {DecreaseTime, "icon_decreaseTime"},
     {DecreasePrice, "icon_goodDeal"},
     {MultiplyIncome, "icon_bucksboost"},
     {SharesStrength, "icon_sharesboost"},
-    {AddUnits, "icon_hireworkers"},
-    {AddStorageSeconds, "icon_sharesboost_1h"},
-    {AddStoragePercents, "icon_sharesboost_5_percents"},
+    {AddDrawings, "icon_draw"},
+};
+const Icons<BonusType> kShareIcons = {
+    {DecreasePrice, "icon_goodDeal"},           {MultiplyIncome, "icon_bucksboost"},
+    {SharesStrength, "icon_sharesboost"},       {AddUnits, "icon_hireworkers"},
+    {AddStorageSeconds, "icon_sharesboost_1h"}, {AddStoragePercents, "icon_sharesboost_5_percents"},
 };
 const Icons<BonusType> kBuckIcons = {
-    {MultiplyIncome, "icon_bucksboost"},
-    {NewCard, "icon_goldenshoebox"},
-    {CollectShares, "icon_exchange"},
-    {AddDrawings, "icon_drawings"},
-    {AddStorageSeconds, "icon_sharesboost_4h"},
-    {AddStoragePercents, "icon_sharesboost_25_percents"},
+    {MultiplyIncome, "icon_bucksboost"},        {NewCard, "icon_goldenshoebox"},
+    {CollectShares, "icon_exchange"},           {AddDrawings, "icon_drawings"},
+    {AddStorageSeconds, "icon_sharesboost_4h"}, {AddStoragePercents, "icon_sharesboost_25_percents"},
     {MaximizeStorage, "icon_sharesboost_max"},
 };
 const Icons<float> kTimeSkipIcons = {{14400, "icon_timer4"}, {86400, "icon_timer24"}, {604800, "icon_timer7"}};

@@ -83,7 +83,8 @@ void SpecialOffersManager::OnCreate() {
 }
 
 void SpecialOffersManager::Show() {
-  Bonus* bundle = Bonus::Bundles.at(DbManager::HotOfferDataFullGraph.at(PlayerData::Instance()->CurrentBundle).BundleId);
+  Bonus* bundle =
+      Bonus::Bundles.at(DbManager::HotOfferDataFullGraph.at(PlayerData::Instance()->CurrentBundle).BundleId);
   Init(bundle);
   PopupManager::Instance()->ShowPopup(PopupType::SpecialOffers, true, true, {bundle});
 }

@@ -3,6 +3,7 @@
 #include "engine/engine.h"
 #include "scenes/kit/kit.h"
 #include "scenes/popups/panels.h"
+#include "scenes/shop/shop_scene.h"
 #include "shell/popups/popup_manager.h"
 
 namespace ludrel {
@@ -52,6 +53,7 @@ void BuildPopupsScene(Node& root) {
   // A close acts on the first active popup in this order, so those that open over others come first.
   Node& panels = layer.AddChild("Panels").Stretch();
   BuildAbsencePopups(panels);
+  BuildOfferPopups(panels);
   BuildMarketPopups(panels);
   BuildBoosterPopups(panels);
   BuildNoticePopups(panels);

@@ -40,7 +40,8 @@ void BuildOfferPopups(Node& panels) {
   Icon(clock, "icons/clock", {-108, 0}, 64);
   popup.CounterValue = Label(clock, "", Outlined(30), {16, 0}, {170, 40});
 
-  const PopupButtonViews buy = AddPopupButton(body, "Popup.Main", {.caption = "SpecialOffer.Buy"}, {160, 154}, {400, 96});
+  const PopupButtonViews buy =
+      AddPopupButton(body, "Popup.Main", {.caption = "SpecialOffer.Buy"}, {160, 154}, {400, 96});
   buy.button->onClick.Add({popup, &FarmPopup::OnClick});
   popup.NumberValue = buy.caption;
 }

@@ -91,7 +91,8 @@ struct Overlay {
 
 /// A row of slots that scrolls when it must; answers the node to add them to.
 Node& AddShelf(Node& page, float gap = 10) {
-  ScrollView& view = List(page, kShelfAt - Vec2(0, 4), {kShelfWidth, kSlotHeight + 28}, Layout::kRow, {gap, 0}, {11, 14});
+  ScrollView& view =
+      List(page, kShelfAt - Vec2(0, 4), {kShelfWidth, kSlotHeight + 28}, Layout::kRow, {gap, 0}, {11, 14});
   view.node().Add<ScrollRestarter>();
   Node& groove = AddPill(page, {640, 666}, ScrollHint::kGroove, Color::Hex(0xe8c992));
   AddPill(groove, {}, ScrollHint::kThumb, kBrown);
@@ -191,11 +192,13 @@ void AddPages(const Overlay& overlay, MainMenuManager& menu, TutorialManager& tu
   menu.CoinsMenu = overlay.AddPage("Coins", "icons/coin", menu.CoinsMenuButton, {menu, &Menu::ShowCoinMenu});
   menu.SharesMenu = overlay.AddPage("Shares", "icons/share", menu.SharesMenuButton, {menu, &Menu::ShowSharesMenu});
   menu.BucksMenu = overlay.AddPage("Bucks", "icons/buck", menu.BucksMenuButton, {menu, &Menu::ShowBucksMenu});
-  menu.StorageMenu = overlay.AddPage("Storage", "icons/battery", menu.StorageMenuButton, {menu, &Menu::ShowStorageMenu});
+  menu.StorageMenu =
+      overlay.AddPage("Storage", "icons/battery", menu.StorageMenuButton, {menu, &Menu::ShowStorageMenu});
   menu.ShoeBoxMenu =
       overlay.AddPage("ShoeBox", "icons/box", menu.ShoeBoxMenuButton, {menu, [&menu] { menu.ShowShoeBoxMenu(true); }});
   menu.IAPMenu = overlay.AddPage("IAP", "icons/shop", menu.IAPMenuButton, {menu, &Menu::ShowIAPMenu});
-  Node& settings = overlay.AddPage("Settings", "icons/settings", menu.SettingsMenuButton, {menu, &Menu::ShowSettingsMenu});
+  Node& settings =
+      overlay.AddPage("Settings", "icons/settings", menu.SettingsMenuButton, {menu, &Menu::ShowSettingsMenu});
 
   FillCoinsPage(*menu.CoinsMenu, tutorial);
   FillSharesPage(*menu.SharesMenu, tutorial);
@@ -246,7 +249,8 @@ void BuildShop(MainScene& scene) {
   Panel(stage, "ui/panel", {640, 446}, {1032, 532});
   AddPages({tabs, Group(stage, "Pages")}, menu, *scene.ui->Tutorial);
   menu.CloseButton =
-      RoundButton(stage, "Shop.Close", "red", "icons/close", {1148, 196}, 68, {menu, &MainMenuManager::HideMainMenu}).node;
+      RoundButton(stage, "Shop.Close", "red", "icons/close", {1148, 196}, 68, {menu, &MainMenuManager::HideMainMenu})
+          .node;
 }
 
 }  // namespace ludrel
