@@ -30,6 +30,10 @@ std::optional<PlayerData> TryParse(const std::string& text, const char* name) {
   }
 }
 
+bool WriteChecked(Files& files, const char* name, const std::string& text) {
+  return files.Write(name, text) && files.Read(name) == text;
+}
+
 void SetAside(Files& files, const char* name) {
   std::string aside = kUnreadable;
   for (int number = 2; files.Exists(aside); ++number) aside = fmt::format("{}.{}", kUnreadable, number);
@@ -67,8 +71,8 @@ bool SaveFile::Write(Files& files, const PlayerData& player) {
 
   // Both files are drafted first, so that a full disk is met before anything has changed.
   const bool keep_previous = !last_good_.empty();
-  const bool committed = files.Write(kDraft, text) && files.Read(kDraft) == text &&
-                         (keep_previous ? files.Write(kPreviousDraft, last_good_) : files.Remove(kPrevious)) &&
+  const bool committed = WriteChecked(files, kDraft, text) &&
+                         (keep_previous ? WriteChecked(files, kPreviousDraft, last_good_) : files.Remove(kPrevious)) &&
                          files.Rename(kDraft, kSave);
   if (!committed) {
     Log("Error: the game was not saved: {}", files.LastError());
