@@ -61,13 +61,15 @@ class QualityManager : public Component {
   void OnCreate() override;
 
  private:
+  Routine LoadBundle(std::string name, std::string timer, std::shared_ptr<AssetBundle>* bundle,
+                     std::vector<std::string>* names, float* progress);
   Routine PlayCurtain(std::string state, Action action, float delay);
   void RemoveCurtain();
 
   static inline Ref<QualityManager> instance;
   static inline std::map<std::string, Sprite> cardCache;
   bool cloudsAreShown = false;
-  std::map<std::string, float> timers;
+  std::map<std::string, double> timers;
 };
 
 }  // namespace ludrel

@@ -20,7 +20,9 @@ class TutorialManager;
 
 class UIManager : public Component, public Singleton<UIManager> {
  public:
-  /// Every button of the game, active or not, as of the start of the HUD.
+  static constexpr float kHiddenMaskScale = 1.2f;
+
+  /// Every button of the game, active or not, as of the end of loading.
   static inline std::vector<Ref<Button>> AllButtons;
 
   Ref<ProfitUI> Accounting;
@@ -46,7 +48,7 @@ class UIManager : public Component, public Singleton<UIManager> {
   Ref<Node> BlackMask, BlackGamePanel, LoadingObject;
 
   std::vector<Ref<BonusPopup>> BonusPopups, ShoeboxPopups;
-  /// The inactive box that is copied for each found drawing, and where the copies fly.
+  /// Where the box of a found drawing appears, and where it flies.
   Ref<Node> DrawingFound, DrawingGoal;
 
   Ref<MainMenuManager> MainMenu;
@@ -143,7 +145,9 @@ class UIManager : public Component, public Singleton<UIManager> {
   void SlideIn(Ref<Animator> view, const char* state);
   Routine SlideOut(Ref<Animator> view, const char* state);
   Ref<BonusPopup> ChooseToast(int concretePopupNumber) const;
-  Routine ReportUnreadableSave();
+  void ShowLevelNumber();
+  static void CollectButtons();
+  Routine FinishStart();
 
   bool isIncreseEcoButtonShow = false;
   bool giftButtonShown = false;

@@ -17,7 +17,6 @@ class AutoScroller : public Component {
 
   bool endOfscroll() const;
 
-  void OnCreate() override;
   void OnEnable() override;
   void OnDisable() override;
   void Update() override;
@@ -25,10 +24,8 @@ class AutoScroller : public Component {
  private:
   Routine Scroll();
   void Rewind();
-  void SetAlpha(float alpha);
 
   bool scrollInProgress = false;
-  Color color_;
 };
 
 }  // namespace ludrel

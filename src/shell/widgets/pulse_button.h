@@ -17,10 +17,10 @@ class PulseButton : public Component {
   void Start() override;
 
  private:
-  Routine Press(int press);
+  Routine Press();
   Routine Loop();
 
-  int presses_ = 0;
+  RoutineHandle press_;
 };
 
 }  // namespace ludrel

@@ -5,8 +5,6 @@
 
 namespace ludrel {
 
-class TrailRenderer;
-
 class TouchTrail : public Component, public Singleton<TouchTrail> {
  public:
   /// Whether a finger is on the screen.
@@ -19,7 +17,7 @@ class TouchTrail : public Component, public Singleton<TouchTrail> {
   void Update() override;
 
  private:
-  Ref<TrailRenderer> trailRenderer;
+  Ref<Trail> trailRenderer;
 };
 
 }  // namespace ludrel
