@@ -16,8 +16,8 @@ namespace {
 constexpr double kUnpackSecondsPerFrame = 0.004;
 
 void KeepScreenAwake() {
-  GameManager::InitialSleepTimeout = DEVICE.SleepTimeout();
-  DEVICE.SetSleepTimeout(Device::kNeverSleep);
+  GameManager::InitialSleepTimeout = Host().device->SleepTimeout();
+  Host().device->SetSleepTimeout(Device::kNeverSleep);
 }
 
 }  // namespace
@@ -26,14 +26,14 @@ float StartScript::startTimeout() { return PlayerData::Instance()->FirstLaunch ?
 
 void StartScript::Start() {
   QualityManager::Instance()->StartTimer("OVERALL");
-  DEVICE.SetTargetFrameRate(60);
+  Host().device->SetTargetFrameRate(60);
   if (GameManager::InitialSleepTimeout == 0) KeepScreenAwake();
   StartRoutine(Loader());
 }
 
 void StartScript::OnPause(bool paused) {
   if (paused) {
-    DEVICE.SetSleepTimeout(GameManager::InitialSleepTimeout);
+    Host().device->SetSleepTimeout(GameManager::InitialSleepTimeout);
   } else {
     KeepScreenAwake();
   }

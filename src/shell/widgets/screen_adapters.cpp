@@ -46,12 +46,12 @@ void MainCameraSetter::SetAll() {
 }
 
 void UiOffset::Update() {
-  const ScreenOrientation orientation = DEVICE.Orientation();
+  const ScreenOrientation orientation = Host().device->Orientation();
   if (std::exchange(lastOrientation, orientation) != orientation) UpdateOffset();
 }
 
 void UiOffset::UpdateOffset() {
-  const ScreenOrientation orientation = DEVICE.Orientation();
+  const ScreenOrientation orientation = Host().device->Orientation();
   const Rect safe = Screen::SafeArea();
   Log("Orientation was changed...");
   Log("Screen orientation: {}", NameOf(orientation));

@@ -1,0 +1,47 @@
+#include "scenes/main_scene.h"
+
+#include "core/game_manager.h"
+#include "engine/engine.h"
+#include "scenes/hud/hud.h"
+#include "scenes/kit/kit.h"
+#include "scenes/services/services_scene.h"
+#include "services/rate_me_manager.h"
+#include "shell/ui_manager.h"
+#include "shell/widgets/screen_adapters.h"
+
+namespace ludrel {
+namespace {
+
+void AddLayers(MainScene& scene) {
+  Node& root = *scene.root;
+  scene.valley = Layer(root, "Valley", kValley);
+  scene.plots = Layer(root, "Plots", kPlots);
+  scene.sky = Layer(root, "Sky", kSky);
+  scene.hud = Layer(root, "Hud", kHud);
+  scene.hud->Add<UiOffset>();
+  scene.hud->Add<MainCameraSetter>();
+  scene.shop = Layer(root, "Shop", kShop);
+  scene.top = Layer(root, "Top", kEffects);
+}
+
+void AddRateDialog(MainScene& scene) {
+  RateMeManager& dialog = BuildRateDialog(*scene.top);
+  dialog.RateButtonAllert = scene.rateButton.badge;
+  scene.rateButton.button->onClick.Add({dialog, &RateMeManager::ShowRatePopup});
+}
+
+}  // namespace
+
+void BuildMainScene(Node& root) {
+  MainScene scene;
+  scene.root = root;
+  BuildServices(root);
+  scene.ui = root.AddChild("UIManager").Add<UIManager>();
+  scene.game = root.AddChild("GameManager").Add<GameManager>();
+  AddLayers(scene);
+
+  BuildHud(scene);
+  AddRateDialog(scene);
+}
+
+}  // namespace ludrel

@@ -1,0 +1,21 @@
+#include "scenes/scenes.h"
+
+#include "engine/engine.h"
+#include "scenes/hud/hud.h"
+#include "scenes/main_scene.h"
+#include "scenes/popups/popups_scene.h"
+#include "scenes/start_scene.h"
+
+namespace ludrel {
+
+void RegisterScenes() {
+  Scenes::Register("StartScene", BuildStartScene);
+  for (const std::string quality : {"HD", "SD"}) {
+    Scenes::Register("Main_" + quality, BuildMainScene);
+    Scenes::Register("MainPopups_" + quality, BuildPopupsScene);
+  }
+  Templates::Register("QualityManager", BuildQualityManager);
+  Templates::Register("DrawingFound", BuildFoundDrawing);
+}
+
+}  // namespace ludrel
