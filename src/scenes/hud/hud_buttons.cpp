@@ -6,6 +6,7 @@
 #include "features/shop/special_offers_manager.h"
 #include "scenes/hud/hud.h"
 #include "scenes/kit/kit.h"
+#include "services/social/gift_manager.h"
 #include "shell/ui_manager.h"
 #include "shell/widgets/pulse_button.h"
 
@@ -124,13 +125,13 @@ void AddRightColumn(MainScene& scene) {
   scene.offerButton = AddSideButton(
       column,
       {"SpecialOffersButton", "icons/offer", nullptr, "SpecialOffersButton_Show", "SpecialOffersButton_Hide", "orange"},
-      {kRightColumn, RowY(0)}, {});
+      {kRightColumn, RowY(0)}, [] { SpecialOffersManager::Instance()->Show(); });
   Sway(scene.offerButton.icon->node(), 5, 1.6f);
   ui.SpecialOffersButton = scene.offerButton.animator;
 
   // Only friends mode shows the gifts, and it hides the offer.
   scene.giftButton = AddSideButton(column, {"GiftButton", "hud/gift", "Hud.Gifts", "GiftButtonShow", "GiftButtonHide"},
-                                   {kRightColumn, RowY(0)}, {});
+                                   {kRightColumn, RowY(0)}, [] { GiftManager::Instance()->Show(); });
   AddWiggle(scene.giftButton, "GiftButtonPresent");
   scene.giftButton.badge->SetActive(true);
   ui.GiftButton = scene.giftButton.animator;
