@@ -2,9 +2,11 @@
 
 #include "core/game_manager.h"
 #include "engine/engine.h"
+#include "features/tutorial/tutorial_manager.h"
 #include "scenes/hud/hud.h"
 #include "scenes/kit/kit.h"
 #include "scenes/services/services_scene.h"
+#include "scenes/shop/shop_scene.h"
 #include "services/rate_me_manager.h"
 #include "shell/ui_manager.h"
 #include "shell/widgets/screen_adapters.h"
@@ -42,6 +44,8 @@ void BuildMainScene(Node& root) {
 
   BuildHud(scene);
   AddRateDialog(scene);
+  scene.ui->Tutorial = root.AddChild("TutorialManager").Add<TutorialManager>();
+  BuildShop(scene);
 }
 
 }  // namespace ludrel
