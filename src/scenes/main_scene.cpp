@@ -16,14 +16,14 @@ namespace {
 
 void AddLayers(MainScene& scene) {
   Node& root = *scene.root;
-  scene.valley = Layer(root, "Valley", kValley);
-  scene.plots = Layer(root, "Plots", kPlots);
-  scene.sky = Layer(root, "Sky", kSky);
-  scene.hud = Layer(root, "Hud", kHud);
+  scene.valley = Layer(root, "Valley", order::kValley);
+  scene.plots = Layer(root, "Plots", order::kPlots);
+  scene.sky = Layer(root, "Sky", order::kSky);
+  scene.hud = Layer(root, "Hud", order::kHud);
   scene.hud->Add<UiOffset>();
   scene.hud->Add<MainCameraSetter>();
-  scene.shop = Layer(root, "Shop", kShop);
-  scene.top = Layer(root, "Top", kEffects);
+  scene.shop = Layer(root, "Shop", order::kShop);
+  scene.top = Layer(root, "Top", order::kEffects);
 }
 
 void AddRateDialog(MainScene& scene) {

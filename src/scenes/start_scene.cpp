@@ -93,11 +93,11 @@ void BuildLoadingScreen(Node& screen) {
 void BuildStartScene(Node& root) {
   AddCatalogue(root.AddChild("Catalogue"));
   root.AddChild("SceneLoader").Add<SceneLoader>();
-  BuildLoadingScreen(Layer(root, "LoadingScreen", kLoading));
+  BuildLoadingScreen(Layer(root, "LoadingScreen", order::kLoading));
 }
 
 void BuildQualityManager(Node& root) {
-  root.Add<Canvas>(kClouds);
+  root.Add<Canvas>(order::kClouds);
   FitToScreen(root);
   Node& clouds = root.AddChild("Clouds").Stretch().SetHitShape(HitShape::Box).SetActive(false);
 

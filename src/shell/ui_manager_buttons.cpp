@@ -38,7 +38,7 @@ bool RecycleIsRunning() {
 
 bool DailyRewardsUnlocked() {
   const IncomeMaker* plot = GameManager::GetIncomeMaker(GameManager::AreaToUnlockDailyRewards);
-  return ((plot && plot->IsUnlocked) || Reached(TutorEvent::Harvest)) && !Bonus::DailyRewards.empty();
+  return ((plot && plot->Unlocked) || Reached(TutorEvent::Harvest)) && !Bonus::DailyRewards.empty();
 }
 
 }  // namespace

@@ -25,7 +25,7 @@ class MaskFade : public Component {
 
 void AddOverlays(MainScene& scene) {
   UIManager& ui = *scene.ui;
-  Node& mask = Layer(*scene.root, "BlackMask", kValley + 5).SetScale(UIManager::kHiddenMaskScale).SetAlpha(0);
+  Node& mask = Layer(*scene.root, "BlackMask", order::kValley + 5).SetScale(UIManager::kHiddenMaskScale).SetAlpha(0);
   mask.Add<Image>(Sprite::Load("hud/shade")).preserveAspect = false;
   mask.Add<MaskFade>();
   ui.BlackMask = mask.SetActive(false);

@@ -3,7 +3,6 @@
 #include "core/game_manager.h"
 #include "engine/engine.h"
 #include "features/shop/main_menu_manager.h"
-#include "features/shop/special_offers_manager.h"
 #include "scenes/hud/hud.h"
 #include "scenes/kit/kit.h"
 #include "services/social/gift_manager.h"
@@ -125,7 +124,7 @@ void AddRightColumn(MainScene& scene) {
   scene.offerButton = AddSideButton(
       column,
       {"SpecialOffersButton", "icons/offer", nullptr, "SpecialOffersButton_Show", "SpecialOffersButton_Hide", "orange"},
-      {kRightColumn, RowY(0)}, [] { SpecialOffersManager::Instance()->Show(); });
+      {kRightColumn, RowY(0)}, {});
   Sway(scene.offerButton.icon->node(), 5, 1.6f);
   ui.SpecialOffersButton = scene.offerButton.animator;
 

@@ -70,7 +70,7 @@ void AddLevelSign(UIManager& ui, Node& corner) {
 void AddRankCard(UIManager& ui, Node& corner) {
   ui.Rank = Label(corner, "", Inked(25), {232, 98}, {240, 32});
   Node& rank = ui.Rank->node();
-  Panel(rank, "ui/card", {0, 18}, {272, 88}).node().Add<Canvas>(kCounters - 1);
+  Panel(rank, "ui/card", {0, 18}, {272, 88}).node().Add<Canvas>(order::kCounters - 1);
   Label(rank, Term("Hud.Earned"), Inked(16, kBrown), {-56, 31}, {130, 24}, kLeft);
   ui.SessionEarnings = Amount(rank, "icons/coin", Inked(20), {68, 31}, 84).text;
 
@@ -172,7 +172,7 @@ void AddCounters(UIManager& ui, Node& layer) {
 }  // namespace
 
 void BuildHudTopBar(MainScene& scene) {
-  Node& layer = Layer(*scene.hud, "TopBar", kCounters);
+  Node& layer = Layer(*scene.hud, "TopBar", order::kCounters);
   AddExperienceBar(*scene.ui, layer);
   AddCounters(*scene.ui, layer);
 }
