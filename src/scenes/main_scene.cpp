@@ -3,6 +3,7 @@
 #include "core/game_manager.h"
 #include "engine/engine.h"
 #include "features/tutorial/tutorial_manager.h"
+#include "scenes/farm/farm.h"
 #include "scenes/hud/hud.h"
 #include "scenes/kit/kit.h"
 #include "scenes/services/services_scene.h"
@@ -43,6 +44,7 @@ void BuildMainScene(Node& root) {
   AddLayers(scene);
 
   BuildHud(scene);
+  BuildFarm(scene);
   AddRateDialog(scene);
   scene.ui->Tutorial = root.AddChild("TutorialManager").Add<TutorialManager>();
   BuildShop(scene);

@@ -1,6 +1,7 @@
 #include "scenes/scenes.h"
 
 #include "engine/engine.h"
+#include "scenes/farm/farm.h"
 #include "scenes/hud/hud.h"
 #include "scenes/main_scene.h"
 #include "scenes/popups/popups_scene.h"
@@ -16,6 +17,7 @@ void RegisterScenes() {
   }
   Templates::Register("QualityManager", BuildQualityManager);
   Templates::Register("DrawingFound", BuildFoundDrawing);
+  RegisterPlantTemplates();
 }
 
 }  // namespace ludrel

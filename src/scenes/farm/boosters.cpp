@@ -96,7 +96,8 @@ void AddRecycleButton(Node& slot, BonusController& booster, BonusManager& manage
   booster.TweenAnimator = AddTurning(Icon(button, "icons/recycle", {0, -4}, 50).node(), 1.2f);
   booster.DisableImage = Panel(button, "ui/button-grey", {0, 2}, kFace);
   Icon(booster.DisableImage->node(), "icons/lock", {0, -7}, 42);
-  Label(Panel(button, "hud/pill", {0, 35}, {82, 26}).node(), Term("Booster.Recycle.Name"), Inked(16, kWhite), {}, {72, 22});
+  Label(Panel(button, "hud/pill", {0, 35}, {82, 26}).node(), Term("Booster.Recycle.Name"), Inked(16, kWhite), {},
+        {72, 22});
   booster.BonusValueText = Label(button, "", Outlined(22), {30, -28}, {52, 28});
 
   manager.RecycleUnlockedAnimation = {button, [&button] {

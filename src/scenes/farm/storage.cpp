@@ -28,16 +28,15 @@ LudrelStorageUpgrade& AddBatteries(Node& parent, Vec2 at) {
 
 }  // namespace
 
-void BuildStorage(Node& stage) {
-  stage.Add<LudrelStorageManager>().storageUpgrade = AddBatteries(stage, kBatteryYard);
-}
+void BuildStorage(Node& stage) { stage.Add<LudrelStorageManager>().storageUpgrade = AddBatteries(stage, kBatteryYard); }
 
 void BuildStoragePopup(Node& panels) {
   auto& popup = AddPopup<LudrelStoragePopup>(panels, PopupType::LudrelStoragePopup);
-  const DialogViews views = BuildDialog(popup, {.title = "LudrelStorage.popup.Title",
-                                                .speech = "LudrelStorage.popup.Description",
-                                                .tint = "green",
-                                                .main = {.caption = "LudrelStorage.popup.Button", .icon = "icons/shop"}});
+  const DialogViews views =
+      BuildDialog(popup, {.title = "LudrelStorage.popup.Title",
+                          .speech = "LudrelStorage.popup.Description",
+                          .tint = "green",
+                          .main = {.caption = "LudrelStorage.popup.Button", .icon = "icons/shop"}});
   popup.description = views.speech;
   popup.description->minFontSize = 16;
   popup.statsLabel = views.text;

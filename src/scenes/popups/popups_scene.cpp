@@ -1,6 +1,7 @@
 #include "scenes/popups/popups_scene.h"
 
 #include "engine/engine.h"
+#include "scenes/farm/farm.h"
 #include "scenes/kit/kit.h"
 #include "scenes/popups/panels.h"
 #include "scenes/shop/shop_scene.h"
@@ -57,6 +58,7 @@ void BuildPopupsScene(Node& root) {
   BuildMarketPopups(panels);
   BuildBoosterPopups(panels);
   BuildNoticePopups(panels);
+  BuildStoragePopup(panels);
 
   BuildCloseButton(layer, manager);
 }
