@@ -2,7 +2,6 @@
 
 #include "core/game_manager.h"
 #include "core/player_data.h"
-#include "core/plots/income_maker_record.h"
 #include "data/db_manager.h"
 #include "engine/engine.h"
 #include "features/aircraft/air_sprite_changer.h"
@@ -15,10 +14,11 @@ namespace {
 
 constexpr double kFirstFlightSeconds = 30;
 constexpr double kLongestFlightSeconds = 29;
+constexpr size_t kPlotCount = 9;
 constexpr int kPlotsForEveryHelicopterPath = 8;
 
 int UnlockedPlotCount() {
-  if (GameManager::IncomeInstances().size() != kAreaCount) return 0;
+  if (GameManager::IncomeInstances().size() != kPlotCount) return 0;
   return static_cast<int>(GameManager::UnlockedPlots().size());
 }
 

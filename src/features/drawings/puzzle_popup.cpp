@@ -65,7 +65,7 @@ void PuzzlePopup::OnCreate() {
 void PuzzlePopup::Show(const PopupValues& values) {
   if (values.size() < 2 || !values[0].Is<Drawing>() || PlayerData::Instance()->DrawingsCount < 1) return;
   IsActive = true;
-  Input::SetMultiTouch(false);
+  Input::SetMultiTouchEnabled(false);
   ResolveUISetting(true);
   lastCard = values[0].As<Drawing>();
   node().SetActive(true).SetAsLastSibling();

@@ -36,11 +36,10 @@ std::string RewardAmountText(BonusType type, float amount) {
 }
 
 Ref<Node> PayReward(BonusType type, float amount) {
-  constexpr double kSecondsPerHour = 3600;
   PlayerData& player = *PlayerData::Instance();
   switch (type) {
     case BonusType::SkipTime:
-      GameManager::Instance()->SkipTime(amount * kSecondsPerHour, true, false);
+      GameManager::Instance()->SkipTime(TimeSpan::FromHours(amount).TotalSeconds(), true, false);
       return GiftManager::Instance()->skipTimeObj;
     case BonusType::AddDrawings:
       player.DrawingsCount += amount;
@@ -57,7 +56,7 @@ Ref<Node> PayReward(BonusType type, float amount) {
       UIManager::Instance()->UpdateIncome();
       return GiftManager::Instance()->addCoinsObj;
     case BonusType::EcoTime:
-      player.maxEcoTime = amount * kSecondsPerHour;
+      player.maxEcoTime = TimeSpan::FromHours(amount);
       return GiftManager::Instance()->addEcoObj;
     default:
       return {};
