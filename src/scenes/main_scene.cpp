@@ -6,6 +6,7 @@
 #include "scenes/farm/farm.h"
 #include "scenes/hud/hud.h"
 #include "scenes/kit/kit.h"
+#include "scenes/rewards/rewards_scene.h"
 #include "scenes/services/services_scene.h"
 #include "scenes/shop/shop_scene.h"
 #include "services/rate_me_manager.h"
@@ -48,6 +49,7 @@ void BuildMainScene(Node& root) {
   AddRateDialog(scene);
   scene.ui->Tutorial = root.AddChild("TutorialManager").Add<TutorialManager>();
   BuildShop(scene);
+  BuildRewards(scene);
 }
 
 }  // namespace ludrel

@@ -5,6 +5,7 @@
 #include "scenes/hud/hud.h"
 #include "scenes/main_scene.h"
 #include "scenes/popups/popups_scene.h"
+#include "scenes/rewards/rewards_scene.h"
 #include "scenes/start_scene.h"
 
 namespace ludrel {
@@ -18,6 +19,7 @@ void RegisterScenes() {
   Templates::Register("QualityManager", BuildQualityManager);
   Templates::Register("DrawingFound", BuildFoundDrawing);
   RegisterPlantTemplates();
+  RegisterRewardTemplates();
 }
 
 }  // namespace ludrel

@@ -23,7 +23,8 @@ void AirSpriteChanger::SpriteChanger() {
 
 void AirSpriteChanger::StartAnim() {
   WhatIs();
-  if (whatIsAir == Kinds::kHelicopter && SpinnerAnimator->ActiveAndEnabled()) SpinnerAnimator->SetBool("SpinnerOn", true);
+  if (whatIsAir == Kinds::kHelicopter && SpinnerAnimator->ActiveAndEnabled())
+    SpinnerAnimator->SetBool("SpinnerOn", true);
 }
 
 void AirSpriteChanger::StopAnim() {

@@ -55,14 +55,15 @@ void PlaneBonusPopup::OnWatchClick() {
   Log("OnDoubleRewardClick");
   if (bonuses.empty()) return;  // Already paid, and closing.
   if (!ConnectionUtil::ConnectedToInternet()) {
-    UIManager::Instance()->ShowBonusPopup(TF::Get("Main.adEventCancelled.adCancelledPanel.popupTable.panelDesc"), 180, -1);
+    UIManager::Instance()->ShowBonusPopup(TF::Get("Main.adEventCancelled.adCancelledPanel.popupTable.panelDesc"), 180,
+                                          -1);
     return;
   }
   AdManager::Instance()->ShowAd("PlaneBonus", {}, {this, [this] {
-    if (bonuses.empty()) return;
-    x2 = true;
-    PopupManager::Instance()->ClosePopup();
-  }});
+                                                     if (bonuses.empty()) return;
+                                                     x2 = true;
+                                                     PopupManager::Instance()->ClosePopup();
+                                                   }});
 }
 
 void PlaneBonusPopup::GainPlaneBonuses() {

@@ -41,7 +41,8 @@ void CardController::ShowPlatinumTiers(const TopRun& run) {
   IM_Level->SetText(Format("{0} {1}", LevelName(run.level), tiers));
   PlatinumLevelText->SetText(std::to_string(tiers));
   Grid3Back->SetActive(inProgress > 0);
-  for (const Drawing& piece : std::span(run.pieces).last(inProgress)) BackImages9.at(piece.Position)->color = Color::Grey();
+  for (const Drawing& piece : std::span(run.pieces).last(inProgress))
+    BackImages9.at(piece.Position)->color = Color::Grey();
 }
 
 void CardController::OnClick() {

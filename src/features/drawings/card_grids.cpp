@@ -10,7 +10,9 @@
 namespace ludrel {
 namespace {
 
-const std::vector<Drawing>& PiecesOf(const std::string& type) { return PlayerData::Instance()->GainedDrawings.at(type); }
+const std::vector<Drawing>& PiecesOf(const std::string& type) {
+  return PlayerData::Instance()->GainedDrawings.at(type);
+}
 
 std::vector<Ref<Image>> ImagesUnder(const Node& parent) {
   std::vector<Ref<Image>> images;

@@ -51,7 +51,9 @@ int Drawing::GetPuzzleWidth(AdditionalBonusLevel level) {
   return level >= AdditionalBonusLevel::Silver && level <= AdditionalBonusLevel::Platinum ? 3 : 2;
 }
 
-int Drawing::GetPuzzlePositionCount(AdditionalBonusLevel level) { return GetPuzzleWidth(level) * GetPuzzleWidth(level); }
+int Drawing::GetPuzzlePositionCount(AdditionalBonusLevel level) {
+  return GetPuzzleWidth(level) * GetPuzzleWidth(level);
+}
 
 int Drawing::PuzzleWidth() const { return GetPuzzleWidth(Level); }
 
@@ -59,11 +61,16 @@ int Drawing::PuzzlePositionCount() const { return GetPuzzlePositionCount(Level);
 
 float Drawing::PercentBonus() const {
   switch (Level) {
-    case AdditionalBonusLevel::Bronze: return 100;
-    case AdditionalBonusLevel::Silver: return 300;
-    case AdditionalBonusLevel::Gold: return 600;
-    case AdditionalBonusLevel::Platinum: return 1000 + 100 * static_cast<float>(PlatinumLevel);
-    default: return 0;
+    case AdditionalBonusLevel::Bronze:
+      return 100;
+    case AdditionalBonusLevel::Silver:
+      return 300;
+    case AdditionalBonusLevel::Gold:
+      return 600;
+    case AdditionalBonusLevel::Platinum:
+      return 1000 + 100 * static_cast<float>(PlatinumLevel);
+    default:
+      return 0;
   }
 }
 

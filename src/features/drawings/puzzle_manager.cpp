@@ -105,9 +105,10 @@ void PuzzleManager::RestartScroller() {
 }
 
 void PuzzleManager::Buy() {
-  const Action onWatched{this, [this] {
-    GameManager::Instance()->InvokeWithDelay({this, &PuzzleManager::OnAdSuccess}, GameManager::wait01Second);
-  }};
+  const Action onWatched{
+      this, [this] {
+        GameManager::Instance()->InvokeWithDelay({this, &PuzzleManager::OnAdSuccess}, GameManager::wait01Second);
+      }};
   const Action playVideo{this, [onWatched] { AdManager::Instance()->ShowAd("OrderDrawings", {}, onWatched); }};
   PopupManager::Instance()->ClosePopup(playVideo, true, true);
 }

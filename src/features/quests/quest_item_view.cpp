@@ -26,10 +26,18 @@ size_t BadgeIndex(EQuestBonus type) {
 
 void Pay(QuestBase::QuestBonus bonus) {
   switch (bonus.bonusType) {
-    case EQuestBonus::Bucks: PayReward(BonusType::AddBucks, bonus.value); break;
-    case EQuestBonus::Shares: GameManager::GainShares(bonus.value, false); break;
-    case EQuestBonus::CoinsMultiply: PayReward(BonusType::MultiplyCoins, bonus.value); break;
-    case EQuestBonus::SharesMultiply: PayReward(BonusType::MultiplyShares, bonus.value); break;
+    case EQuestBonus::Bucks:
+      PayReward(BonusType::AddBucks, bonus.value);
+      break;
+    case EQuestBonus::Shares:
+      GameManager::GainShares(bonus.value, false);
+      break;
+    case EQuestBonus::CoinsMultiply:
+      PayReward(BonusType::MultiplyCoins, bonus.value);
+      break;
+    case EQuestBonus::SharesMultiply:
+      PayReward(BonusType::MultiplyShares, bonus.value);
+      break;
   }
 }
 
@@ -67,7 +75,8 @@ void QuestItemView::UpdateViewByState() {
   questGroupTitle->SetText(questData->GetQuestTitleText());
 
   for (const Ref<QuestBonusView>& badge : bonusesView) badge->node().SetActive(false);
-  for (const QuestBase::QuestBonus& bonus : questData->questBonuses) bonusesView[BadgeIndex(bonus.bonusType)]->Init(bonus);
+  for (const QuestBase::QuestBonus& bonus : questData->questBonuses)
+    bonusesView[BadgeIndex(bonus.bonusType)]->Init(bonus);
 
   refresher_.Stop();
   if (questData->QuestGroup() == EQuestGroup::KeepEco) refresher_ = StartRoutine(RefreshTriggerText());
@@ -113,9 +122,9 @@ void QuestItemView::OnClick() {
 
   refresher_.Stop();
   After(kHideSeconds, {this, [this] {
-    Hide();
-    viewRoot->SetScale(1);
-  }});
+                         Hide();
+                         viewRoot->SetScale(1);
+                       }});
   animator->SetTrigger("isHide");
   QuestsManager::Instance()->QuestRewardReceived(*questData);
 }

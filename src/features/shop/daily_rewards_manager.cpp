@@ -42,7 +42,9 @@ void DailyRewardsManager::Start() {
   dailyRewardsTitle->SetText(TF::Get("DailyRewardsPopupTitle"));
 }
 
-void DailyRewardsManager::ShowWindow() { PopupManager::Instance()->ShowPopup(PopupType::DailyRewardsManager, true, true); }
+void DailyRewardsManager::ShowWindow() {
+  PopupManager::Instance()->ShowPopup(PopupType::DailyRewardsManager, true, true);
+}
 
 void DailyRewardsManager::UpdateItems() {
   for (int day = 0; day < std::min(std::ssize(items), std::ssize(Bonus::DailyRewards)); ++day) {

@@ -5,6 +5,7 @@
 #include "scenes/kit/kit.h"
 #include "scenes/popups/panels.h"
 #include "scenes/shop/shop_scene.h"
+#include "scenes/rewards/rewards_scene.h"
 #include "shell/popups/popup_manager.h"
 
 namespace ludrel {
@@ -58,6 +59,7 @@ void BuildPopupsScene(Node& root) {
   BuildMarketPopups(panels);
   BuildBoosterPopups(panels);
   BuildNoticePopups(panels);
+  BuildRewardPopups(panels);
   BuildStoragePopup(panels);
 
   BuildCloseButton(layer, manager);

@@ -27,7 +27,9 @@ std::vector<Key> Across(double seconds) { return {{0, -kEdge}, {seconds, kEdge, 
 std::array<Route, 4> Routes() {
   return {{{20, Across(20), {{0, -236}, {7, -262}, {14, -240}, {20, -270}}},
            {20, Across(20), {{0, -215}, {5, -244}, {10, -205}, {15, -246}, {20, -220}}},
-           {24, {{0, -kEdge}, {12, 380, Ease::OutQuad}, {24, -kEdge, Ease::InQuad}}, {{0, -250}, {9, -250}, {15, -170}, {24, -230}}},
+           {24,
+            {{0, -kEdge}, {12, 380, Ease::OutQuad}, {24, -kEdge, Ease::InQuad}},
+            {{0, -250}, {9, -250}, {15, -170}, {24, -230}}},
            {28.5, Across(28.5), {{0, -200}, {14, -240}, {28.5, -205}}}}};
 }
 
@@ -46,7 +48,8 @@ Animator& AddBody(Node& air, int kind) {
   Node& body = Group(air, "Body");
   Animator& animator = body.Add<Animator>();
   animator.State("Idle");
-  for (const int path : {0, 1}) AddPathState(animator, PathName(kind, path), 0).Set(body, Prop::ScaleX, kHeadings[path]);
+  for (const int path : {0, 1})
+    AddPathState(animator, PathName(kind, path), 0).Set(body, Prop::ScaleX, kHeadings[path]);
   return animator;
 }
 
@@ -72,7 +75,8 @@ void AddPlanes(Node& air, AircraftController& controller) {
   Rays(rope, {0, 52}, 170, kGold);
   Art(rope, "rewards/parcel");
   Sparkles(cargo, {0, 50}, {130, 100});
-  Group(cargo, "BonusPlane", {0, 26}, {170, 150}).Add<Button>(Action(controller, &AircraftController::OnPlaneBonusClick));
+  Group(cargo, "BonusPlane", {0, 26}, {170, 150})
+      .Add<Button>(Action(controller, &AircraftController::OnPlaneBonusClick));
   controller.Cargo = cargo;
 
   for (const std::string livery : {"red", "blue", "violet"}) {

@@ -44,15 +44,17 @@ void BuildCell(Node& cell, bool gold) {
   item.bonusImage = Icon(cell, "", {0, -5}, 58);
   if (gold) item.bonusImage->node().Sized(112, 76).At(0, 0);
   item.bonusValue = Label(cell, "", Outlined(25), {0, 33}, {size.x - 12, 32});
-  item.fiftyPercents = Label(cell, Term("DailyRewards.MaxEco"), Outlined(17, kLime), {size.x / 2 - 29, 8}, {50, 22}).node();
+  item.fiftyPercents =
+      Label(cell, Term("DailyRewards.MaxEco"), Outlined(17, kLime), {size.x / 2 - 29, 8}, {50, 22}).node();
   item.fiftyPercents->SetActive(false);
   item.timerObject = Panel(cell, "ui/well", {0, -45}, {100, 30}).node();
   item.timerLabel = Label(*item.timerObject, "", Outlined(18), {}, {88, 24});
 
   item.checkedBackground = AddWash(cell, size, Color::Hex(0x62749f, 0.42f)).node();
   item.checkedMark = Icon(cell, "rewards/check", {0, 22}, 50).node();
-  item.checkedMark->Add<Animator>().State("Stamp", 0.3f).Track(*item.checkedMark, Prop::Scale,
-                                                                {{0, 1.8}, {0.3, 1, Ease::OutBack}});
+  item.checkedMark->Add<Animator>()
+      .State("Stamp", 0.3f)
+      .Track(*item.checkedMark, Prop::Scale, {{0, 1.8}, {0.3, 1, Ease::OutBack}});
   AddMotion(item, cell, highlight);
 }
 

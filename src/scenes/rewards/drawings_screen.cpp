@@ -57,9 +57,11 @@ void BuildOrderDesk(Node& panel, PuzzleManager& screen) {
   constexpr float kStep = 110;
   screen.PuzzlePartFiller = ProgressBar(stage, kBar, {3 * kStep, 40}, kLime);
   for (const float step : {-1, 0, 1}) Icon(stage, "icons/video", {kBar.x + step * kStep, -24}, 78);
-  for (const float step : {-0.5f, 0.5f}) Panel(stage, "rewards/shade", kBar + Vec2(step * kStep, 0), {4, 36}).color = kInk;
+  for (const float step : {-0.5f, 0.5f})
+    Panel(stage, "rewards/shade", kBar + Vec2(step * kStep, 0), {4, 36}).color = kInk;
 
-  Button& watch = *AddPopupButton(panel, "Drawings.Watch", {"Drawings.Order.Watch", "", "icons/video"}, {kX, 204}).button;
+  Button& watch =
+      *AddPopupButton(panel, "Drawings.Watch", {"Drawings.Order.Watch", "", "icons/video"}, {kX, 204}).button;
   watch.onClick.Add({screen, &PuzzleManager::Buy});
   screen.ViewButton = watch.node();
   AddForeman(panel, {-290, 306}, 1.2f);
@@ -73,8 +75,8 @@ void BuildDrawingsScreen(Node& panels) {
   PuzzleManager& screen = popup.node().Add<PuzzleManager>();
   screen.PuzzlePanel = Group(body, "PuzzlePanel");
   screen.OrderPanel = Group(body, "OrderPanel").SetActive(false);
-  screen.PuzzleButton = AddTab(body, *screen.PuzzlePanel, "Drawings.Cards", "Drawings.Tab.Cards", "icons/drawings", -142,
-                               {screen, &PuzzleManager::ShowPuzzlePanel});
+  screen.PuzzleButton = AddTab(body, *screen.PuzzlePanel, "Drawings.Cards", "Drawings.Tab.Cards", "icons/drawings",
+                               -142, {screen, &PuzzleManager::ShowPuzzlePanel});
   screen.OrderButton = AddTab(body, *screen.OrderPanel, "Drawings.Order", "Drawings.Tab.Order", "icons/box", 142,
                               {screen, &PuzzleManager::ShowOrderPanel});
   BuildCollection(*screen.PuzzlePanel, screen);

@@ -68,7 +68,8 @@ void AddNextButton(Node& stage) {
   Button& button = *AddPopupButton(place, "Drawings.Next", {"Drawings.Next", "", "icons/box"}, {}, {330, 92}).button;
   button.onClick.Add({next, &NextDraw::NextDrawButtonTap});
   next.NextDrawButton = button.node();
-  next.puzleCountText = Label(Panel(button.node(), "ui/well", {140, -44}, {84, 44}).node(), "", Outlined(25), {}, {68, 34});
+  next.puzleCountText =
+      Label(Panel(button.node(), "ui/well", {140, -44}, {84, 44}).node(), "", Outlined(25), {}, {68, 34});
 
   Animator& animator = place.Add<Animator>();
   animator.State("HideNextDrawButton").Set(button.node(), Prop::Scale, 0);

@@ -13,7 +13,9 @@ void BuildItem(Node& node) {
   item.label = Label(node, "", Outlined(46), {0, 50}, {170, 58});
   Bob(item.icon->node(), 4, 1.6f);
   const double delay = 0.15 + 0.12 * node.SiblingIndex();
-  node.Add<Animator>().State("Appear", 1).Track(node, Prop::Scale, {{0, 0}, {delay, 0}, {delay + 0.3, 1, Ease::OutBack}});
+  node.Add<Animator>()
+      .State("Appear", 1)
+      .Track(node, Prop::Scale, {{0, 0}, {delay, 0}, {delay + 0.3, 1, Ease::OutBack}});
 }
 
 }  // namespace

@@ -58,8 +58,10 @@ void BuildRewardIcon(Node& node) {
   node.Add<Canvas>(order::kEffects);
   Rays(node, {}, 150, kGold);
   Image& image = Icon(node, "", {}, 72);
-  image.node().Add<Animator>().State("Pop", 0.6f).Track(
-      image.node(), Prop::Scale, {{0, 1}, {0.15, 1.4, Ease::OutQuad}, {0.6, 0.8}});
+  image.node()
+      .Add<Animator>()
+      .State("Pop", 0.6f)
+      .Track(image.node(), Prop::Scale, {{0, 1}, {0.15, 1.4, Ease::OutQuad}, {0.6, 0.8}});
   node.Add<PlaneBonusSpriteController>().image = image;
 }
 
