@@ -24,7 +24,6 @@ class Ads {
   virtual void Load(const std::string& unit_id) = 0;
   virtual bool IsReady(const std::string& unit_id) const = 0;
   virtual void Show(const std::string& unit_id) = 0;
-  virtual void RequestAdvertisingId(std::function<void(const std::string&)> done) = 0;
 };
 
 }  // namespace ludrel

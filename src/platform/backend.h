@@ -1,6 +1,6 @@
 #pragma once
 
-#include <chrono>
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <string>
@@ -22,7 +22,6 @@ class Backend {
     bool newly_created = false;
   };
   using TitleData = std::map<std::string, std::string>;
-  using Instant = std::chrono::system_clock::time_point;
   template <typename T>
   using Done = std::function<void(const T&)>;
   using Failed = std::function<void(const std::string& error_message)>;
@@ -36,7 +35,8 @@ class Backend {
   /// Authorised by the player's own login: the device holds no developer secret.
   virtual void GetContentUploadUrl(const std::string& key, const std::string& content_type, Done<std::string> done,
                                    Failed failed) = 0;
-  virtual void GetTime(Done<Instant> done, Failed failed) = 0;
+  /// In microseconds since the start of 1970 (UTC).
+  virtual void GetTime(Done<std::int64_t> done, Failed failed) = 0;
 };
 
 }  // namespace ludrel

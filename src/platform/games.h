@@ -12,7 +12,11 @@ class Games {
   struct Listing {
     std::string id;
     std::string title;
-    std::string description;
+    /// What to do, and what is said once it is done.
+    std::string goal;
+    std::string praise;
+    /// Kept secret until it is reached.
+    bool hidden = false;
   };
   struct Progress {
     std::string id;

@@ -2,15 +2,23 @@
 
 namespace ludrel {
 
+class Ads;
+class Analytics;
 class AssetFiles;
 class Audio;
+class Backend;
 class Clock;
 class Device;
 class Files;
 class Fonts;
+class Games;
 class Graphics;
+class Http;
 class ImageCodec;
+class Notifications;
 class Preferences;
+class Rating;
+class Store;
 
 /// Everything that lies outside the game, as narrow interfaces. A host fills this in before the first frame and keeps
 /// the objects alive until the last.
@@ -24,6 +32,16 @@ struct Platform {
   ImageCodec* images = nullptr;
   Fonts* fonts = nullptr;
   Audio* audio = nullptr;
+
+  // The outside services.
+  Http* http = nullptr;
+  Ads* ads = nullptr;
+  Store* store = nullptr;
+  Backend* backend = nullptr;
+  Games* games = nullptr;
+  Analytics* analytics = nullptr;
+  Notifications* notifications = nullptr;
+  Rating* rating = nullptr;
 };
 
 /// The platform of this process.

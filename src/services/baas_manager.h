@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "engine/scene/component.h"
-#include "engine/time/date_time.h"
+#include "engine/base/date_time.h"
 
 namespace ludrel {
 

@@ -8,7 +8,7 @@ namespace ludrel {
 /// creates the one watcher, which lives until the process ends.
 class ConnectionUtil : public Component, public Singleton<ConnectionUtil> {
  public:
-  static ConnectionUtil* Instance();
+  static const Ref<ConnectionUtil>& Instance();
 
   static bool ConnectedToInternet();
   /// Whether the back end has accepted this device since the network last came back.
@@ -20,14 +20,11 @@ class ConnectionUtil : public Component, public Singleton<ConnectionUtil> {
   static void AdsInit();
 
   void Update() override { CheckChageInternetConnectionStatus(); }
-  void OnDisable() override { OnDisconnect(); }
   void CheckChageInternetConnectionStatus();
 
  private:
-  Routine WaitAndConnect();
-
-  static inline bool connectedAndReady = false;
-  static inline bool wasDisconnected = true;
+  bool connectedAndReady = false;
+  bool wasDisconnected = true;
 };
 
 }  // namespace ludrel

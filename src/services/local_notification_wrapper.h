@@ -24,7 +24,7 @@ struct NotificationData {
 class LocalNotificationWrapper : public Component, public Singleton<LocalNotificationWrapper> {
  public:
   /// Creates the wrapper when there is none.
-  static LocalNotificationWrapper* Instance();
+  static const Ref<LocalNotificationWrapper>& Instance();
 
   static void SendNotification(NotificationType type, std::int64_t delay, const std::string& title,
                                const std::string& message, Notification::Rgba bgColor, bool sound, bool vibrate,

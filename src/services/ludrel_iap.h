@@ -1,6 +1,5 @@
 #pragma once
 
-#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -16,7 +15,8 @@ class Bonus;
 /// bought. The store hears that a purchase is processed only once its goods are in the save file.
 class LudrelIAP : public Component, public Singleton<LudrelIAP> {
  public:
-  void OnCreate() override;
+  /// The store's own wording of the item's price, or else the catalogue's price.
+  static std::string PriceText(const Bonus* item);
 
   bool IsInitialized() const { return initialized; }
   /// Null unless the item is priced in real money and the store is ready and lists it.
@@ -26,7 +26,31 @@ class LudrelIAP : public Component, public Singleton<LudrelIAP> {
   void BuyProduct(const Bonus* item, Action callback = {});
   void GainItemsFromPendingList();
   void RestorePurchases();
+  /// Sends the analytics of the last completed purchase.
   void LogIAP();
+
+ private:
+  struct Pending {
+    Bonus* item;
+    /// Empty for something owned from earlier, of which only the lasting part is due again.
+    std::string transactionId;
+  };
+
+  void OnCreate() override;
+  void OnInitialized();
+  void RestoreOwned(const StoreProduct& product);
+  void ProcessPurchase(const StoreProduct& product);
+  void OnPurchaseFailed(const std::string& productId, const std::string& reason);
+  void FailPurchase(const std::string& itemId, const std::string& text);
+  void EndPurchase();
+  Routine SaveAndAcknowledge(std::string transactionId);
+
+  bool initialized = false;
+  std::vector<Pending> gainPendingList;
+  /// The product on the store's screen; a purchase of any other was paid for in an earlier run.
+  std::string purchasingId;
+  Action purchaseCallback;
+  std::optional<StoreProduct> purchasedProduct;
 };
 
 }  // namespace ludrel

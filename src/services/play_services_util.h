@@ -27,6 +27,7 @@ class PlayServicesUtil : public Component, public Singleton<PlayServicesUtil> {
   void OnSignInAnswer(bool success, const std::string& error, bool appStart);
   Routine Sync();
 
+  RoutineHandle SyncCoroutine;
   bool initialized = false;
 };
 

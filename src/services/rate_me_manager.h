@@ -24,7 +24,7 @@ class RateStar : public Component {
 /// The five-star rate dialog. High ratings go on to the platform's rating prompt, low ones to the feedback form.
 class RateMeManager : public Component, public Singleton<RateMeManager> {
  public:
-  static RateMeManager* Instanse() { return Instance(); }
+  static const Ref<RateMeManager>& Instanse() { return Instance(); }
 
   Ref<Animator> RatePopupAnimator;
   std::vector<Ref<RateStar>> StarsList;

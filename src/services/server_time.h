@@ -10,7 +10,7 @@ namespace ludrel {
 class ServerTime : public Component, public Singleton<ServerTime> {
  public:
   /// Creates the clock on first use.
-  static ServerTime* Instance();
+  static const Ref<ServerTime>& Instance();
 
   bool HasTime() const { return hasTime; }
   /// Meaningful only once `HasTime()`.

@@ -6,6 +6,8 @@ namespace ludrel {
 
 bool FacebookUtil::IsLogged() { return false; }
 
+bool FacebookUtil::HasStoredToken() { return false; }
+
 void FacebookUtil::Init() {
   AnalyticsSenderBase::Init();
   if (!Instance()) SetInstance(this);

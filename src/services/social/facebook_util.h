@@ -12,6 +12,8 @@ class IncomeMaker;
 class FacebookUtil : public AnalyticsSenderBase, public Singleton<FacebookUtil> {
  public:
   static bool IsLogged();
+  /// Whether there is a stored token, be it an empty one, that a reconnection should try to refresh.
+  static bool HasStoredToken();
 
   std::string GetTypeString() const override { return "FacebookAnalytic"; }
   void Init() override;
