@@ -11,6 +11,6 @@ class RateMeManager;
 void BuildServices(Node& root);
 
 /// Adds the rate dialog over the HUD. The caller wires `RateButtonAllert` and the button that opens it.
-RateMeManager& BuildRateDialog(Node& hud);
+RateMeManager& BuildRateDialog(Node& parent);
 
 }  // namespace ludrel
