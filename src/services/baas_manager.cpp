@@ -10,11 +10,20 @@ namespace {
 
 /// The number stands for a status without a name here.
 std::string StatusName(int status) {
-  static const std::map<int, std::string> kNames = {
-      {201, "Created"},    {202, "Accepted"},     {204, "NoContent"},           {301, "MovedPermanently"},
-      {302, "Found"},      {400, "BadRequest"},   {401, "Unauthorized"},        {403, "Forbidden"},
-      {404, "NotFound"},   {409, "Conflict"},     {500, "InternalServerError"}, {502, "BadGateway"},
-      {503, "ServiceUnavailable"}, {504, "GatewayTimeout"}};
+  static const std::map<int, std::string> kNames = {{201, "Created"},
+                                                    {202, "Accepted"},
+                                                    {204, "NoContent"},
+                                                    {301, "MovedPermanently"},
+                                                    {302, "Found"},
+                                                    {400, "BadRequest"},
+                                                    {401, "Unauthorized"},
+                                                    {403, "Forbidden"},
+                                                    {404, "NotFound"},
+                                                    {409, "Conflict"},
+                                                    {500, "InternalServerError"},
+                                                    {502, "BadGateway"},
+                                                    {503, "ServiceUnavailable"},
+                                                    {504, "GatewayTimeout"}};
   const auto found = kNames.find(status);
   return found != kNames.end() ? found->second : std::to_string(status);
 }
@@ -23,7 +32,8 @@ std::string StatusName(int status) {
 
 void BAASManager::OnCreate() {
   if (const Ref<BAASManager> old = Instance(); old && old->ClassName() == ClassName()) {
-    Log("BAAS Manager: There can't be more than 1 instance of the same BAAS Manager implementation! Deleting the old one.");
+    Log("BAAS Manager: There can't be more than 1 instance of the same BAAS Manager implementation! Deleting the old "
+        "one.");
     Destroy(old->node());
   } else if (old) {
     Log("BAAS Manager: only 1 implementation of BAASManager can be used at once! Confilct between {} and {}",

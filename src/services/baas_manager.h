@@ -3,8 +3,8 @@
 #include <string>
 #include <string_view>
 
-#include "engine/scene/component.h"
 #include "engine/base/date_time.h"
+#include "engine/scene/component.h"
 
 namespace ludrel {
 

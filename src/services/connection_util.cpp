@@ -68,7 +68,8 @@ void ConnectionUtil::OnConnect() {
   if (FarmIsCollecting()) BonusManager::Instance()->ShowRecyclePanelButton();
   if (const auto& backend = BAASManager::Instance()) backend->Reconnect("", "", OnDeviceLoggedIn, {});
   if (FacebookUtil::HasStoredToken()) {
-    FacebookUtil::Instance()->Login(OnSocialLoggedIn, [] { Log("FB. OnConnect login failed"); }, true);
+    FacebookUtil::Instance()->Login(
+        OnSocialLoggedIn, [] { Log("FB. OnConnect login failed"); }, true);
   }
   AdsInit();
 }

@@ -85,7 +85,8 @@ void LocalNotificationWrapper::SendRepeatingNotification(NotificationType type, 
                                                          const std::string& message, Notification::Rgba bgColor,
                                                          bool sound, bool vibrate, bool lights,
                                                          const std::string& bigIcon) {
-  Host().notifications->Schedule({static_cast<int>(type), delay, timeout, title, message, bgColor, sound, vibrate, lights, bigIcon});
+  Host().notifications->Schedule(
+      {static_cast<int>(type), delay, timeout, title, message, bgColor, sound, vibrate, lights, bigIcon});
 }
 
 void LocalNotificationWrapper::CancelNotification(NotificationType type, bool) {
@@ -119,16 +120,18 @@ void LocalNotificationWrapper::OnPause(bool paused) {
     return;
   }
   if (PlayerData::Instance()->iSPushNotificationOff) return;
-  for (const auto build : {LudrelTimeNotification, LudrelX2Notifications, LudrelMarketDayNotification, ReminderNotification,
-                           DailyRewardsNotification, LudrelStorageNotification, EcoExpiredNotification}) {
+  for (const auto build :
+       {LudrelTimeNotification, LudrelX2Notifications, LudrelMarketDayNotification, ReminderNotification,
+        DailyRewardsNotification, LudrelStorageNotification, EcoExpiredNotification}) {
     build();
   }
 }
 
 void LocalNotificationWrapper::OnQuit() {
   if (PlayerData::Instance()->iSPushNotificationOff) return CancelAllNotifications();
-  for (const auto build : {LudrelX2Notifications, LudrelMarketDayNotification, LudrelTimeNotification, ReminderNotification,
-                           DailyRewardsNotification, LudrelStorageNotification, EcoExpiredNotification}) {
+  for (const auto build :
+       {LudrelX2Notifications, LudrelMarketDayNotification, LudrelTimeNotification, ReminderNotification,
+        DailyRewardsNotification, LudrelStorageNotification, EcoExpiredNotification}) {
     build();
   }
 }
@@ -178,7 +181,8 @@ void LocalNotificationWrapper::DailyRewardsNotification() {
 
 void LocalNotificationWrapper::LudrelStorageNotification() {
   if (std::ranges::none_of(GameManager::UnlockedPlots(), &IncomeMaker::AutoProgress)) return;
-  Send(NotificationType::LudrelStorage, LudrelStorageManager::IncomeSeconds(), "Localnotifs.ReminderLudrelStorageIsFull");
+  Send(NotificationType::LudrelStorage, LudrelStorageManager::IncomeSeconds(),
+       "Localnotifs.ReminderLudrelStorageIsFull");
 }
 
 void LocalNotificationWrapper::EcoExpiredNotification() {
@@ -189,7 +193,8 @@ void LocalNotificationWrapper::EcoExpiredNotification() {
     const std::int64_t delay = plot->GetEcoExpirationSeconds();
     Log("{}: {}{:02}:{:02}:{:02}", name, DateTime::Now().ToIso(), delay / kHour, delay / kMinute % 60, delay % 60);
     if (delay <= 0) continue;
-    KeepSooner(soonest, {ParseEnum<NotificationType>(name), delay, AboutPlot("Localnotifs.ReminderEcoModeExpired", *plot)});
+    KeepSooner(soonest,
+               {ParseEnum<NotificationType>(name), delay, AboutPlot("Localnotifs.ReminderEcoModeExpired", *plot)});
   }
   Send(soonest);
 }

@@ -63,11 +63,6 @@ void ShowNotConnected() { PopupManager::Instance()->ShowPopup(PopupType::NotConn
 
 }  // namespace
 
-std::string LudrelIAP::PriceText(const Bonus* item) {
-  const StoreProduct* product = Instance() ? Instance()->GetProduct(item) : nullptr;
-  return product ? product->price_text : Format("${0:N2}", item->Price.GetDoubleIfPossible());
-}
-
 void LudrelIAP::OnCreate() {
   if (Instance()) Destroy(Instance()->node());
   SetInstance(this);
@@ -162,7 +157,8 @@ Routine LudrelIAP::SaveAndAcknowledge(std::string transactionId) {
 }
 
 void LudrelIAP::OnPurchaseFailed(const std::string& productId, const std::string& reason) {
-  FailPurchase(productId, fmt::format("OnPurchaseFailed: FAIL. Product: '{}', PurchaseFailureReason: {}", productId, reason));
+  FailPurchase(productId,
+               fmt::format("OnPurchaseFailed: FAIL. Product: '{}', PurchaseFailureReason: {}", productId, reason));
 }
 
 void LudrelIAP::FailPurchase(const std::string& itemId, const std::string& text) {
@@ -202,7 +198,8 @@ void LudrelIAP::RestorePurchases() {
   }
   Log("RestorePurchases started ...");
   store.RestoreTransactions([](bool result) {
-    LogLine(Format("RestorePurchases continuing: {0}. If no further messages, no purchases available to restore.", result));
+    LogLine(
+        Format("RestorePurchases continuing: {0}. If no further messages, no purchases available to restore.", result));
   });
 }
 

@@ -15,9 +15,6 @@ class Bonus;
 /// bought. The store hears that a purchase is processed only once its goods are in the save file.
 class LudrelIAP : public Component, public Singleton<LudrelIAP> {
  public:
-  /// The store's own wording of the item's price, or else the catalogue's price.
-  static std::string PriceText(const Bonus* item);
-
   bool IsInitialized() const { return initialized; }
   /// Null unless the item is priced in real money and the store is ready and lists it.
   const StoreProduct* GetProduct(const Bonus* item) const;

@@ -128,8 +128,9 @@ void PlayFabManager::Download(const Content& content, Callback<const std::string
     Log("Success: PlayFabManager received {} url", urlName);
     Host().http->Get(url, fetched);
   };
-  Host().backend->GetContentDownloadUrl(content.key, content.thruCdn, fetch,
-                                        Failure(fmt::format("PlayFabManager failed to receive {} url", content.urlName), onFail));
+  Host().backend->GetContentDownloadUrl(
+      content.key, content.thruCdn, fetch,
+      Failure(fmt::format("PlayFabManager failed to receive {} url", content.urlName), onFail));
 }
 
 void PlayFabManager::UploadSavedGameData(const std::string& facebookId, std::string json, Action onSuccess,
@@ -137,7 +138,8 @@ void PlayFabManager::UploadSavedGameData(const std::string& facebookId, std::str
   if (!CanUseCloudSave("upload", facebookId)) return onFail();
   // The upload is ASCII: each other character becomes one question mark.
   std::erase_if(json, [](unsigned char byte) { return (byte & 0xc0) == 0x80; });
-  std::ranges::replace_if(json, [](unsigned char byte) { return byte >= 0x80; }, '?');
+  std::ranges::replace_if(
+      json, [](unsigned char byte) { return byte >= 0x80; }, '?');
   const Callback<const std::string&> upload(this, [=, this](const std::string& url) {
     Log("Success: PlayFabManager retreived upload data url");
     UploadFilePUT(url, json, kJsonType, onSuccess, onFail);

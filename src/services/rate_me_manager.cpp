@@ -54,7 +54,8 @@ void RateMeManager::ShowRatePopup() {
   RateBlackPanel->SetActive(true);
   UIManager::DisableInput();
   LightStars(0);
-  GameManager::Instance()->InvokeAfterAnim(RatePopupAnimator, "ShowPopup", {this, [this] { StartRoutine(ShowStars()); }});
+  GameManager::Instance()->InvokeAfterAnim(RatePopupAnimator, "ShowPopup",
+                                           {this, [this] { StartRoutine(ShowStars()); }});
 }
 
 Routine RateMeManager::ShowStars() {
@@ -107,7 +108,8 @@ void RateMeManager::Hide(Action then) {
 void RateMeManager::OnClickRate() {
   if (rateValue == 0) return;
   if (!ConnectionUtil::ConnectedToInternet()) {
-    return UIManager::Instance()->ShowBonusPopup(TF::Get("Main.adEventCancelled.adCancelledPanel.popupTable.panelDesc"), 180, -1);
+    return UIManager::Instance()->ShowBonusPopup(TF::Get("Main.adEventCancelled.adCancelledPanel.popupTable.panelDesc"),
+                                                 180, -1);
   }
   LudrelEvent::LogRateMeBtnClick(rateValue);
   PlayerData::Instance()->gameHasRate = true;

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/scene/component.h"
 #include "engine/base/date_time.h"
+#include "engine/scene/component.h"
 
 namespace ludrel {
 

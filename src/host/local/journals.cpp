@@ -31,7 +31,8 @@ std::string KindName(int kind) { return ToString(static_cast<NotificationType>(k
 
 void LocalAnalytics::Send(Service service, Kind kind, std::string_view name, const Values& values) {
   Entry entry = {{"service", ToString(service)}, {"kind", ToString(kind)}, {"name", name}};
-  for (const auto& [key, value] : values) entry["values"][key] = std::visit([](const auto& v) { return Entry(v); }, value);
+  for (const auto& [key, value] : values)
+    entry["values"][key] = std::visit([](const auto& v) { return Entry(v); }, value);
   Append(platform_, "analytics.log", entry);
 }
 

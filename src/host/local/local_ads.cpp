@@ -17,13 +17,16 @@ struct Advert {
   const char* slogan;
   const char* plant;
 };
-constexpr Advert kAdverts[] = {{"Sheet.Ad.Slogan1", "plants/wind-"}, {"Sheet.Ad.Slogan2", "plants/sun-"}, {"Sheet.Ad.Slogan3", "plants/hydro-"}};
+constexpr Advert kAdverts[] = {
+    {"Sheet.Ad.Slogan1", "plants/wind-"}, {"Sheet.Ad.Slogan2", "plants/sun-"}, {"Sheet.Ad.Slogan3", "plants/hydro-"}};
 
 /// Clouds and a plane pass while the three grades of a plant spring up in turn.
 void BuildFilm(Node& poster, const Advert& advert) {
   Node& film = Group(poster, "Film", {}, {792, 372}).Clip();
   const auto drift = [&film](std::string_view sprite, Vec2 from, float by, float scale) {
-    Tween::On(Art(film, sprite, from, scale).node()).Unscaled().MoveLocal(from + Vec2{by, 0}, kVideoSeconds, Ease::Linear);
+    Tween::On(Art(film, sprite, from, scale).node())
+        .Unscaled()
+        .MoveLocal(from + Vec2{by, 0}, kVideoSeconds, Ease::Linear);
   };
   drift("world/cloud", {-330, -90}, 60, 0.9f);
   drift("world/cloud", {250, -130}, 45, 0.7f);
@@ -72,7 +75,7 @@ void LocalAds::Load(const std::string& unit_id) {
 void LocalAds::Show(const std::string& unit_id) {
   const bool ready = IsReady(unit_id);
   loaded_unit_.clear();
-  WhenScreenIsFree([=, this] { ready && Working() ? Play(unit_id) : Notify(Kind::DisplayFailed, unit_id, kNotReady); });
+  WhenScreenIsFree([=, this] { ready&& Working() ? Play(unit_id) : Notify(Kind::DisplayFailed, unit_id, kNotReady); });
 }
 
 void LocalAds::Play(const std::string& unit_id) {

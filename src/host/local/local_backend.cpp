@@ -16,7 +16,9 @@ namespace {
 const std::string kFolder = "backend/";
 const std::string kAccountsFile = kFolder + "accounts.json";
 
-std::int64_t MicrosecondsSinceLaunch(const Clock& clock) { return static_cast<std::int64_t>(clock.SinceLaunch() * 1e6); }
+std::int64_t MicrosecondsSinceLaunch(const Clock& clock) {
+  return static_cast<std::int64_t>(clock.SinceLaunch() * 1e6);
+}
 
 }  // namespace
 
@@ -53,7 +55,8 @@ void LocalBackend::GetTitleData(const std::vector<std::string>& keys, Done<Title
     TitleData data;
     for (const std::string& key : keys) {
       const auto value = all.find(key);
-      if (value != all.end() && value->is_primitive()) data[key] = value->is_string() ? value->get<std::string>() : value->dump();
+      if (value != all.end() && value->is_primitive())
+        data[key] = value->is_string() ? value->get<std::string>() : value->dump();
     }
     done(data);
   });
@@ -64,7 +67,8 @@ void LocalBackend::GetContentDownloadUrl(const std::string& key, bool, Done<std:
   Answer(failed, [done, url = (web_address.empty() ? content_address_ : web_address) + key] { done(url); });
 }
 
-void LocalBackend::GetContentUploadUrl(const std::string& key, const std::string&, Done<std::string> done, Failed failed) {
+void LocalBackend::GetContentUploadUrl(const std::string& key, const std::string&, Done<std::string> done,
+                                       Failed failed) {
   GetContentDownloadUrl(key, false, std::move(done), std::move(failed));
 }
 

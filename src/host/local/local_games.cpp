@@ -77,7 +77,8 @@ void LocalGames::ShowSheet(std::function<void()> closed) {
   Sheet& sheet = Sheet::Open({"Games", "services/trophy", {880, 436}});
   ProgressBar(sheet.Body(), {-110, -203}, {660, 26}, kGold).fillAmount =
       static_cast<float>(count) / std::max<std::size_t>(listings.size(), 1);
-  Label(sheet.Body(), Format(Term("Sheet.Games.Count"), count, listings.size()), Inked(25), {335, -203}, {210, 36}, kRight);
+  Label(sheet.Body(), Format(Term("Sheet.Games.Count"), count, listings.size()), Inked(25), {335, -203}, {210, 36},
+        kRight);
   Node& rows = List(sheet.Body(), {0, 22}, {880, 396}, 2, {10, 6}).Content();
   for (const Listing& listing : listings) AddRow(rows, listing, reached(listing));
   sheet.AddCancel(Term("Sheet.Close"), [this, closed] { Later(closed); });

@@ -28,7 +28,8 @@ struct LocalServices::StandIns {
   LocalRating rating{platform};
 
   using Named = std::pair<std::string_view, StandIn*>;
-  std::vector<Named> fallible = {{"backend", &backend}, {"ads", &ads}, {"store", &store}, {"social", &social}, {"games", &games}};
+  std::vector<Named> fallible = {
+      {"backend", &backend}, {"ads", &ads}, {"store", &store}, {"social", &social}, {"games", &games}};
 };
 
 LocalServices::LocalServices(Platform& platform) : stand_ins_(new StandIns{platform}) {

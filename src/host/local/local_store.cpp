@@ -15,7 +15,8 @@ using nlohmann::json;
 constexpr const char* kFile = "store.json";
 
 StoreProduct Listing(const ProductDefinition& product) {
-  return {product.id, product.type, true, product.list_price, fmt::format("${:.2f}", product.list_price), "USD", "", ""};
+  return {product.id, product.type, true, product.list_price, fmt::format("${:.2f}", product.list_price),
+          "USD",      "",           ""};
 }
 
 StoreProduct WithReceipt(StoreProduct product, const std::string& transaction_id) {
@@ -58,7 +59,8 @@ void LocalStore::ReadOrders() {
 bool LocalStore::WriteOrders() const {
   json orders = json::array();
   for (const Order& order : orders_) {
-    orders.push_back({{"product", order.product_id}, {"transaction", order.transaction_id}, {"acknowledged", order.acknowledged}});
+    orders.push_back(
+        {{"product", order.product_id}, {"transaction", order.transaction_id}, {"acknowledged", order.acknowledged}});
   }
   return WriteObject(kFile, {{"orders", orders}});
 }
@@ -98,7 +100,8 @@ void LocalStore::ShowSheet(const ProductDefinition& product) {
   Label(row, Listing(product).price_text, Outlined(58, kLime), {110, 44}, {430, 76});
 
   const std::string id = product.id;
-  sheet.AddCancel(Term("Sheet.Cancel"), [this, id] { Later([this, id] { listener_.purchase_failed(id, "UserCancelled"); }); });
+  sheet.AddCancel(Term("Sheet.Cancel"),
+                  [this, id] { Later([this, id] { listener_.purchase_failed(id, "UserCancelled"); }); });
   sheet.AddConfirm(Term("Sheet.Store.Buy"), [this, id] { Pay(id); });
 }
 

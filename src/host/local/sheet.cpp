@@ -40,7 +40,8 @@ void Sheet::BuildFrame(const SheetLook& look) {
 
   body_ = Group(card, "Body", {0, (kHeader - kFooter) / 2}, look.size);
   const float noteWidth = look.size.x - 2 * kButtonSize.x - 36;
-  Label(card, Term("Sheet." + kind_ + ".Note"), Inked(21, kNote), {left + 4 + noteWidth / 2, foot}, {noteWidth, 64}, kLeft);
+  Label(card, Term("Sheet." + kind_ + ".Note"), Inked(21, kNote), {left + 4 + noteWidth / 2, foot}, {noteWidth, 64},
+        kLeft);
   buttons_ = Row(card, {right, foot}, 14, kRight);
 }
 

@@ -68,20 +68,26 @@ void AddButtons(DialogViews& views, FarmPopup& popup, const Dialog& dialog) {
 
 Node& AddPopupNode(Node& panels, PopupType type) { return panels.AddChild(std::string(ToString(type))).Stretch(); }
 
-PopupFrame BuildFrame(FarmPopup& popup, const std::string& title, Vec2 size) {
-  Node& body = Group(popup.node(), "Body", kFramePlace, size).SetHitShape(HitShape::Box);
+PopupFrame BuildPaper(Node& parent, const std::string& title, Vec2 size) {
+  Node& body = Group(parent, "Body", kFramePlace, size).SetHitShape(HitShape::Box);
   Panel(body, "ui/panel", {0, 4}, size + Vec2(0, 8));
   const float top = -size.y / 2;
   Panel(body, "ui/ribbon", {0, top + 4}, {480, 80});
   Text& heading = Label(body, TermIfAny(title), Outlined(42), {0, top - 5}, {384, 56});
-  popup.CloseButtonPlace = kFramePlace + Vec2(size.x / 2 - 16, top + 18);
+  return {body, heading};
+}
+
+PopupFrame BuildFrame(FarmPopup& popup, const std::string& title, Vec2 size) {
+  const PopupFrame frame = BuildPaper(popup.node(), title, size);
+  Node& body = *frame.body;
+  popup.CloseButtonPlace = kFramePlace + Vec2(size.x / 2 - 16, -size.y / 2 + 18);
 
   Animator& animator = popup.node().Add<Animator>();
   // The drawings screen stays active from the start, to prepare its cards.
   if (popup.PopupType == PopupType::PuzzleManager) animator.State("Closed").Set(body, Prop::Alpha, 0);
   PopStates(animator, body, "ShowPopup", "HidePopup");
   popup.animator = animator;
-  return {body, heading};
+  return frame;
 }
 
 PopupButton VideoButton(std::string caption) { return {std::move(caption), "Popup.WatchVideo", "icons/video"}; }

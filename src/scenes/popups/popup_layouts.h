@@ -32,6 +32,9 @@ struct PopupFrame {
   Ref<Text> title;
 };
 
+/// The bare panel with its title ribbon, for a dialog that is not a `FarmPopup`.
+PopupFrame BuildPaper(Node& parent, const std::string& title, Vec2 size = {760, 524});
+
 /// The bare panel with its title ribbon. Sets the popup's animator, with "ShowPopup" and "HidePopup", and the place of
 /// the shared close button. 900x580 is the most that fits every screen.
 PopupFrame BuildFrame(FarmPopup& popup, const std::string& title, Vec2 size = {760, 524});

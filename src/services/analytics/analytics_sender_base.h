@@ -21,7 +21,8 @@ class AnalyticsSenderBase : public Component {
   /// A sender that starts a service calls this one first.
   virtual void Init();
 
-  virtual void LogAnalyticsEvent(std::string_view /*gameEvent*/, const EventValues&, std::optional<float> /*increment*/) {}
+  virtual void LogAnalyticsEvent(std::string_view /*gameEvent*/, const EventValues&,
+                                 std::optional<float> /*increment*/) {}
   virtual void LogIAPEvent(std::string_view /*itemId*/, const StoreProduct&) {}
   virtual void LogReachedPlayerLevelEvent() {}
   virtual void LogGainedAchievementEvent(std::string_view /*achievementEvent*/, std::string_view /*name*/) {}

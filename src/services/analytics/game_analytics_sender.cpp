@@ -32,7 +32,8 @@ void GameAnalyticsSenderBase::Init() {
   Host().analytics->Start(kService, {});
 }
 
-void GameAnalyticsSenderBase::LogAnalyticsEvent(std::string_view gameEvent, const EventValues&, std::optional<float> increment) {
+void GameAnalyticsSenderBase::LogAnalyticsEvent(std::string_view gameEvent, const EventValues&,
+                                                std::optional<float> increment) {
   Host().analytics->Send(kService, Analytics::Kind::Event, gameEvent, {{"value", double{increment.value_or(0)}}});
 }
 
@@ -46,15 +47,24 @@ void GameAnalyticsSenderBase::LogIAPEvent(std::string_view itemId, const StorePr
 
 void GameAnalyticsSenderBase::LogReachedPlayerLevelEvent() { Design("ReachedLevel.Level{}", Level()); }
 
-void GameAnalyticsSenderBase::LogGainedAchievementEvent(std::string_view achievementEvent, std::string_view name) { Design("Achievement.{}.{}", achievementEvent, name); }
+void GameAnalyticsSenderBase::LogGainedAchievementEvent(std::string_view achievementEvent, std::string_view name) {
+  Design("Achievement.{}.{}", achievementEvent, name);
+}
 
-void GameAnalyticsSenderBase::LogReachedMilestoneEvent(std::string_view gameEvent, int workers, std::string_view bonus, int areaNumber, std::string_view buildingName) { Design("{}.Workers{}.Bonus{}.Area{}.Building{}", gameEvent, workers, bonus, areaNumber, buildingName); }
+void GameAnalyticsSenderBase::LogReachedMilestoneEvent(std::string_view gameEvent, int workers, std::string_view bonus,
+                                                       int areaNumber, std::string_view buildingName) {
+  Design("{}.Workers{}.Bonus{}.Area{}.Building{}", gameEvent, workers, bonus, areaNumber, buildingName);
+}
 
 void GameAnalyticsSenderBase::LogRateMeButtonClickEvent(int rate) { Design("Rating.{}star(s)", rate); }
 
-void GameAnalyticsSenderBase::LogAdEvent(EventName adEvent, std::string_view from) { Design("AdEvent.{}.{}", ToString(adEvent), from); }
+void GameAnalyticsSenderBase::LogAdEvent(EventName adEvent, std::string_view from) {
+  Design("AdEvent.{}.{}", ToString(adEvent), from);
+}
 
-void GameAnalyticsSenderBase::LogTutorialEvent(EventName tutorialEvent, int step) { Design("{}.Step{}", ToString(tutorialEvent), step); }
+void GameAnalyticsSenderBase::LogTutorialEvent(EventName tutorialEvent, int step) {
+  Design("{}.Step{}", ToString(tutorialEvent), step);
+}
 
 void GameAnalyticsSenderBase::LogVisitStockEvent(int rounds) { Design("VisitedStockPlace.Round{}", rounds); }
 
@@ -62,13 +72,19 @@ void GameAnalyticsSenderBase::LogQuestDoneEvent(int count) { Design("Quest.Numbe
 
 void GameAnalyticsSenderBase::LogGetDailyRewardEvent(int daysInRow) { Design("DailyRewardEvent.Days{}", daysInRow); }
 
-void GameAnalyticsSenderBase::LogDailyDoubleEvent(bool watchAd) { Design("DailyDouble.{}", watchAd ? "Watched" : "Closed"); }
+void GameAnalyticsSenderBase::LogDailyDoubleEvent(bool watchAd) {
+  Design("DailyDouble.{}", watchAd ? "Watched" : "Closed");
+}
 
-void GameAnalyticsSenderBase::LogPlaneBonusEvent(EventName planeBonusEvent) { Design("{}.Level{}", ToString(planeBonusEvent), Level()); }
+void GameAnalyticsSenderBase::LogPlaneBonusEvent(EventName planeBonusEvent) {
+  Design("{}.Level{}", ToString(planeBonusEvent), Level());
+}
 
 void GameAnalyticsSenderBase::LogWorkersBuyEvent(int area) { Design("WorkersBuyEvent.Area{}", area); }
 
-void GameAnalyticsSenderBase::LogEcoBuyEvent(int area, int ecoValue) { Design("EcoBought.Area{}.BoughtEco{}", area, ecoValue); }
+void GameAnalyticsSenderBase::LogEcoBuyEvent(int area, int ecoValue) {
+  Design("EcoBought.Area{}.BoughtEco{}", area, ecoValue);
+}
 
 void GameAnalyticsSenderBase::LogFullDrawingEvent(std::string_view name) { Design("DrawingsEvent.Type{}", name); }
 
@@ -78,6 +94,9 @@ void GameAnalyticsSenderBase::LogFirstLaunch() { Design("FirstLaunch"); }
 
 void GameAnalyticsSenderBase::LogAdsWatchNumberEvent(int number) { Design("AdsWatchedNumber.Num{}", number); }
 
-void GameAnalyticsSenderBase::LogIntraPurchase(const Bonus& bonus) { Design("IntraPurchase.Type{}.Amount{}.Price{}.Currency{}", ToString(bonus.Type), Whole(bonus.Value), Whole(RollingNumber::GetFloat(bonus.Price)), ToString(bonus.Currency)); }
+void GameAnalyticsSenderBase::LogIntraPurchase(const Bonus& bonus) {
+  Design("IntraPurchase.Type{}.Amount{}.Price{}.Currency{}", ToString(bonus.Type), Whole(bonus.Value),
+         Whole(RollingNumber::GetFloat(bonus.Price)), ToString(bonus.Currency));
+}
 
 }  // namespace ludrel

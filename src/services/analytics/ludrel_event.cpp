@@ -109,9 +109,13 @@ void LudrelEvent::LogVisitStockFinish() {
 
 void LudrelEvent::LogLaunch() { Send("Launch event", &Sender::LogLaunchEvent); }
 
-void LudrelEvent::LogFullDrawing(std::string_view name) { Send("FullDrawing event", &Sender::LogFullDrawingEvent, name); }
+void LudrelEvent::LogFullDrawing(std::string_view name) {
+  Send("FullDrawing event", &Sender::LogFullDrawingEvent, name);
+}
 
-void LudrelEvent::LogPlaneBonus(EventName eventName) { Send("PlaneBonus event", &Sender::LogPlaneBonusEvent, eventName); }
+void LudrelEvent::LogPlaneBonus(EventName eventName) {
+  Send("PlaneBonus event", &Sender::LogPlaneBonusEvent, eventName);
+}
 
 void LudrelEvent::LogWorkersBuy(int area) { Send("WorkersBuy event", &Sender::LogWorkersBuyEvent, area); }
 
@@ -123,7 +127,8 @@ void LudrelEvent::LogPlayerLevel() { Send("ReachedPlayerLevel event", &Sender::L
 
 void LudrelEvent::LogQuestDone() {
   const PlayerData& player = *PlayerData::Instance();
-  const auto ended = player.questsKeepEcoEnded.size() + player.questsVisitStockEnded.size() + player.questsWorkersEnded.size();
+  const auto ended =
+      player.questsKeepEcoEnded.size() + player.questsVisitStockEnded.size() + player.questsWorkersEnded.size();
   Send("QuestDone event", &Sender::LogQuestDoneEvent, static_cast<int>(ended));
 }
 
@@ -142,7 +147,9 @@ void LudrelEvent::LogMilestone(const Bonus& bonus, std::string_view incomeMakerT
        ToString(bonus.Type), bonus.ForArea, incomeMakerType);
 }
 
-void LudrelEvent::LogRateMeBtnClick(int rate) { Send("RateMeBtnClick event", &Sender::LogRateMeButtonClickEvent, rate); }
+void LudrelEvent::LogRateMeBtnClick(int rate) {
+  Send("RateMeBtnClick event", &Sender::LogRateMeButtonClickEvent, rate);
+}
 
 void LudrelEvent::LogAchievement(const Achievement& achievement) {
   Send("Achievement event", &Sender::LogGainedAchievementEvent, "GainedAchievement", achievement.Name);
@@ -154,7 +161,8 @@ void LudrelEvent::LogAd(EventName eventName, std::string_view from) {
 
 void LudrelEvent::LogAdsWatchNumber() {
   const int number = PlayerData::Instance()->adsWatchNumber;
-  if (number == 10 || number == 20 || number == 30) Send("AdsWatchNumber event", &Sender::LogAdsWatchNumberEvent, number);
+  if (number == 10 || number == 20 || number == 30)
+    Send("AdsWatchNumber event", &Sender::LogAdsWatchNumberEvent, number);
 }
 
 void LudrelEvent::LogIncomeMakerUnlocked(std::string_view type) {

@@ -71,7 +71,10 @@ void EngineAnalyticsSender::LogIAPEvent(std::string_view itemId, const StoreProd
 
 void YandexAppMetricaSenderBase::LogAdEvent(EventName adEvent, std::string_view from) {
   SendEvent(Service::AppMetrica, "video_ads_watch",
-            {{"ad_type", "rewarded"}, {"placement", std::string(from)}, {"network", "undefined"}, {"result", ToString(adEvent)}});
+            {{"ad_type", "rewarded"},
+             {"placement", std::string(from)},
+             {"network", "undefined"},
+             {"result", ToString(adEvent)}});
 }
 
 void YandexAppMetricaSenderBase::LogRateMeButtonClickEvent(int rate) {
@@ -88,7 +91,10 @@ void YandexAppMetricaSenderBase::LogIAPEvent(std::string_view, const StoreProduc
                           {"receipt_data", payload->Json},
                           {"receipt_signature", payload->Signature}});
   SendEvent(Service::AppMetrica, "payment_succeed",
-            {{"inapp_id", product.id}, {"currency", product.currency_code}, {"price", product.price}, {"inapp_type", TypeName(product)}});
+            {{"inapp_id", product.id},
+             {"currency", product.currency_code},
+             {"price", product.price},
+             {"inapp_type", TypeName(product)}});
 }
 
 }  // namespace ludrel
