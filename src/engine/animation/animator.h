@@ -117,6 +117,8 @@ class Animator : public Component {
   void Advance() override;
 
   const Clip* Find(std::string_view state) const;
+  /// Like `Find`, but logs a state that is missing.
+  const Clip* Require(std::string_view state) const;
   void Enter(const Clip& clip);
   void FollowEdges();
   /// False if an event left the state.

@@ -63,6 +63,7 @@ class Tween : public Tracked {
   };
 
   explicit Tween(Node& node);
+  static std::vector<Tween*> Of(const Node& node);
   static void AdvanceAll();
   static size_t Count();
   template <class Get, class Set, class Value>

@@ -18,7 +18,7 @@ class Assets {
   static std::string Setting(std::string_view key);
   /// Unpacks pictures ahead of their first use for about `seconds` of work. False once none is left.
   static bool Preload(double seconds);
-  /// Lets go of the unpacked pixels of pictures that are not shown. They are read again when needed.
+  /// Lets go of the pixels unpacked for a screen of the other quality. They are read again when needed.
   static void UnloadUnused();
 };
 

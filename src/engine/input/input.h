@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/base/geometry.h"
 
 namespace ludrel {
@@ -25,6 +27,7 @@ class Input {
   /// not, and the game sees neither the finger nor the back key. For what covers the game as the system would.
   static void BeginModal(int sortingOrder);
   static void EndModal();
+  static std::optional<int> ModalOrder();
   /// How many pixels the finger moves before a scroll view takes it over.
   static int DragThreshold();
   static void SetDragThreshold(int pixels);

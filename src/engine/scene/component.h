@@ -76,7 +76,7 @@ class Component : public Tracked {
 
   Node* node_ = nullptr;
   bool enabled_ = true;
-  bool created_ = false, running_ = false, started_ = false, destroyed_ = false;
+  bool created_ = false, ready_ = false, running_ = false, started_ = false, destroyed_ = false;
   bool updates_ = true, advances_ = true;
 };
 

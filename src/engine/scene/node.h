@@ -43,7 +43,7 @@ class Node final : public Tracked {
   // The tree. Later children are drawn over earlier ones.
 
   Node& AddChild(std::string name = {});
-  /// Null for the root of a scene.
+  /// Null only for the node above all scenes.
   Node* Parent() const { return parent_; }
   int ChildCount() const { return static_cast<int>(children_.size()); }
   Node& Child(int index) const { return *children_.at(index); }
@@ -169,8 +169,10 @@ class Node final : public Tracked {
   friend class Button;
   friend class Canvas;
   friend class Graphic;
+  friend class HitMap;
   friend class Layout;
   friend class Placements;
+  friend class PointerHandler;
   friend class Text;
   friend class World;
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/scene/component.h"
 
 namespace ludrel {
@@ -15,6 +17,8 @@ class Graphic : public Component {
 
   /// Draws in the node's own space, where `rect` is its rectangle.
   virtual void Draw(Painter& painter, const Rect& rect) = 0;
+  /// What its drawing stays within, so that it can be skipped when that is out of sight; nothing if it may go anywhere.
+  virtual std::optional<Rect> Reach(const Rect& /*rect*/) const { return std::nullopt; }
 
  protected:
   void OnAttach() override;

@@ -39,6 +39,14 @@ class Image : public Graphic {
   /// Gives the node the sprite's own size, with the pivot at the sprite's origin.
   void SetNativeSize();
   void Draw(Painter& painter, const Rect& rect) override;
+  std::optional<Rect> Reach(const Rect& rect) const override { return rect; }
+
+ private:
+  /// What is left of `rect` by a fill that cuts it off.
+  Rect Filled(Rect rect) const;
+  void DrawSliced(Painter& painter, Rect rect) const;
+  void DrawSector(Painter& painter, const Rect& rect) const;
+  void DrawScrolled(Painter& painter, const Rect& rect) const;
 };
 
 }  // namespace ludrel

@@ -26,6 +26,9 @@ class Layout : public Component, private Arranger {
  private:
   void OnAttach() override;
   void Arrange() override;
+
+  /// Of each column and row; kept only to spare allocations.
+  std::vector<float> widths_, heights_;
 };
 
 }  // namespace ludrel

@@ -42,6 +42,7 @@ class Text : public Graphic, private Arranger {
   /// The rectangle around the lines, in the node's space.
   Rect Extent();
   void Draw(Painter& painter, const Rect& rect) override;
+  std::optional<Rect> Reach(const Rect& rect) const override;
 
  private:
   void Arrange() override;

@@ -1,0 +1,122 @@
+#include "engine/render/painter.h"
+
+#include "engine/assets/picture.h"
+#include "engine/ui/graphic.h"
+
+namespace ludrel {
+namespace {
+
+/// Linear filtering looks at two texels each way, so it stays smooth up to this many to a pixel.
+constexpr float kMostTexelsPerPixel = 2.05f;
+
+Bitmap Halved(const Bitmap& bitmap) {
+  Bitmap half((bitmap.width + 1) / 2, (bitmap.height + 1) / 2);
+  for (int y = 0; y < half.height; ++y) {
+    const int below = std::min(2 * y + 1, bitmap.height - 1);
+    for (int x = 0; x < half.width; ++x) {
+      const int right = std::min(2 * x + 1, bitmap.width - 1);
+      const uint8_t *a = bitmap.At(2 * x, 2 * y), *b = bitmap.At(right, 2 * y);
+      const uint8_t *c = bitmap.At(2 * x, below), *d = bitmap.At(right, below);
+      uint8_t* mean = half.At(x, y);
+      for (int i = 0; i < 4; ++i) mean[i] = (a[i] + b[i] + c[i] + d[i] + 2) / 4;
+    }
+  }
+  return half;
+}
+
+Bitmap Reduced(const Bitmap& bitmap, size_t halvings) {
+  return halvings == 1 ? Halved(bitmap) : Halved(Reduced(bitmap, halvings - 1));
+}
+
+PixelRect Rounded(const Rect& rect) {
+  const auto round = [](float value) { return static_cast<int>(value + 0.5f); };
+  return {round(rect.min.x), round(rect.min.y), round(rect.max.x) - round(rect.min.x),
+          round(rect.max.y) - round(rect.min.y)};
+}
+
+}  // namespace
+
+const DrawList& Painter::PaintFrame() {
+  static Painter painter;
+  Atlas::Trim();
+  painter.list_.vertices.clear();
+  painter.list_.indices.clear();
+  painter.list_.batches.clear();
+  Placements::OfGraphics(painter.placements_);
+  for (const Placement& placement : painter.placements_) {
+    if (placement.clip.Empty() || placement.graphic->color.a <= 0) continue;
+    painter.placement_ = &placement;
+    painter.clip_ = Rounded(placement.clip);
+    if (painter.Shows(placement.graphic->Reach(placement.rect))) placement.graphic->Draw(painter, placement.rect);
+  }
+  return painter.list_;
+}
+
+bool Painter::Shows(const std::optional<Rect>& area) const {
+  return !area || !ToPixels().Bounds(*area).Intersect(placement_->clip).Empty();
+}
+
+void Painter::Use(const Sprite& sprite, float scale, bool additive) {
+  Picture& picture = *sprite.picture();
+  Rendition& rendition = picture.Current();
+  const Bitmap& pixels = rendition.Pixels();
+  float texelsPerPixel = pixels.width / (picture.size.x * scale * Magnification());
+  size_t level = 0;
+  for (; texelsPerPixel > kMostTexelsPerPixel && level + 1 < rendition.levels.size(); ++level) texelsPerPixel /= 2;
+
+  AtlasSlot& slot = rendition.levels[level];
+  if (!Atlas::Holds(slot)) slot = level == 0 ? Atlas::Add(pixels) : Atlas::Add(Reduced(pixels, level));
+  Use({slot.texture, {slot.uv.At(sprite.region().min), slot.uv.At(sprite.region().max)}}, additive);
+}
+
+void Painter::Use(const AtlasSlot& slot, bool additive) {
+  slot_ = slot;
+  additive_ = additive;
+}
+
+Vertex Painter::MakeVertex(const Corner& corner) const {
+  const float alpha = Clamp01(corner.color.a * placement_->alpha);
+  const auto channel = [alpha](float value) { return static_cast<uint8_t>(Clamp01(value) * alpha * 255 + 0.5f); };
+  const Vec2 pixel = ToPixels() * corner.position;
+  const Vec2 uv = slot_.uv.At({Clamp01(corner.picture.x), Clamp01(corner.picture.y)});
+  // With premultiplied colours, light that covers nothing is added.
+  return {pixel.x, pixel.y, channel(corner.color.r), channel(corner.color.g), channel(corner.color.b),
+          channel(additive_ ? 0 : 1), uv.x, uv.y};
+}
+
+void Painter::BeginFan(int count) {
+  auto& batches = list_.batches;
+  if (batches.empty() || batches.back().texture != slot_.texture || batches.back().clip != clip_) {
+    batches.push_back({slot_.texture, clip_, static_cast<int>(list_.vertices.size()),
+                       static_cast<int>(list_.indices.size()), 0, 0});
+  }
+  DrawList::Batch& batch = batches.back();
+  for (int i = 1; i + 1 < count; ++i) {
+    for (const int corner : {0, i, i + 1}) list_.indices.push_back(batch.vertexCount + corner);
+  }
+  batch.vertexCount += count;
+  batch.indexCount += 3 * (count - 2);
+}
+
+void Painter::Quad(const Rect& rect, const Rect& picture, Color color) {
+  if (rect.Empty()) return;
+  BeginFan(4);
+  const Vertex first = MakeVertex({rect.min, picture.min, color});
+  const Vec2 across = ToPixels().x * rect.Size().x, down = ToPixels().y * rect.Size().y;
+  const Vec2 last = slot_.uv.At({Clamp01(picture.max.x), Clamp01(picture.max.y)});
+  const auto add = [&](Vec2 offset, float u, float v) {
+    list_.vertices.push_back({first.x + offset.x, first.y + offset.y, first.r, first.g, first.b, first.a, u, v});
+  };
+  add({}, first.u, first.v);
+  add(across, last.x, first.v);
+  add(across + down, last.x, last.y);
+  add(down, first.u, last.y);
+}
+
+void Painter::Fan(std::span<const Corner> corners) {
+  if (corners.size() < 3) return;
+  BeginFan(static_cast<int>(corners.size()));
+  for (const Corner& corner : corners) list_.vertices.push_back(MakeVertex(corner));
+}
+
+}  // namespace ludrel

@@ -1,0 +1,87 @@
+#!/usr/bin/env python3
+"""Renders the drawings that have changed into OUT/art and OUT/bundles, in both qualities. Usage: build.py OUT"""
+
+import hashlib
+import io
+import os
+import sys
+import xml.etree.ElementTree as ET
+import zipfile
+from concurrent.futures import ThreadPoolExecutor
+from pathlib import Path
+
+import drawing
+
+BUNDLES = {"cards": "cardsvariant", "shop": "shopicons"}
+# Pixels to the design pixel. Small drawings get more, since they are often shown enlarged.
+DENSITIES = {"sd": {"small": 2, "large": 1}, "hd": {"small": 3, "large": 2}}
+SMALL_UP_TO = 420
+
+
+class Picture:
+    def __init__(self, name, root):
+        self.bundle = BUNDLES.get(name.split("/")[0])
+        self.name = name.lower() if self.bundle else name
+        self.source = ET.tostring(root)
+        size = drawing.size(root)
+        self.size_class = "small" if max(size) <= SMALL_UP_TO else "large"
+        facts = (*size, *drawing.origin(root), *drawing.numbers(root.get("data-slice", "0 0 0 0")))
+        self.index_line = " ".join([self.name, *(f"{fact:g}" for fact in facts)]) + "\n"
+
+    def png(self, quality):
+        """Renders through a cache that all build folders share."""
+        density = DENSITIES[quality][self.size_class]
+        cached = cache_folder() / f"{hashlib.sha1(self.source).hexdigest()}-{density}.png"
+        if not cached.exists():
+            try:
+                write_if_changed(cached, drawing.render(self.source, density))
+            except drawing.ArtError as error:
+                raise drawing.ArtError(f"{self.name}.svg: {error}") from error
+        return cached.read_bytes()
+
+
+def cache_folder():
+    return drawing.ART.parents[1] / "build" / "art-cache"
+
+
+def write_if_changed(path, content):
+    if path.exists() and path.read_bytes() == content:
+        return
+    path.parent.mkdir(parents=True, exist_ok=True)
+    temporary = path.with_name(f"{path.name}.{os.getpid()}.{id(content)}")
+    temporary.write_bytes(content)
+    temporary.replace(path)
+
+
+def index(pictures):
+    return "".join(picture.index_line for picture in pictures).encode()
+
+
+def archive(files):
+    packed = io.BytesIO()
+    with zipfile.ZipFile(packed, "w") as bundle:
+        for name, content in files.items():
+            bundle.writestr(zipfile.ZipInfo(name), content)
+    return packed.getvalue()
+
+
+def build(out):
+    pictures = [Picture(name, drawing.load(name)) for name in drawing.names()]
+    loose = [picture for picture in pictures if not picture.bundle]
+    write_if_changed(out / "art" / "index.txt", index(loose))
+    for quality in DENSITIES:
+        with ThreadPoolExecutor(os.cpu_count()) as pool:
+            pngs = dict(zip(pictures, pool.map(Picture.png, pictures, [quality] * len(pictures))))
+        for picture in loose:
+            write_if_changed(out / "art" / quality / f"{picture.name}.png", pngs[picture])
+        for bundle in BUNDLES.values():
+            members = [picture for picture in pictures if picture.bundle == bundle]
+            files = {"index.txt": index(members), **{f"{member.name}.png": pngs[member] for member in members}}
+            write_if_changed(out / "bundles" / f"{bundle}.{quality}", archive(files))
+
+
+if __name__ == "__main__":
+    try:
+        build(Path(sys.argv[1]))
+    except drawing.ArtError as problem:
+        sys.exit(f"Cannot render the art: {problem}")
