@@ -41,7 +41,7 @@ class Picture:
 
 
 def cache_folder():
-    return drawing.ART.parents[1] / "build" / "art-cache"
+    return Path(os.environ.get("XDG_CACHE_HOME") or Path.home() / ".cache") / "ludrel-art"
 
 
 def write_if_changed(path, content):

@@ -2,6 +2,7 @@
 
 #include <map>
 #include <sstream>
+#include <utility>
 #include <vector>
 
 #include "engine/assets/assets.h"

@@ -41,7 +41,7 @@ void SlideStates(Animator& animator, Node& target, std::string show, std::string
 
 Node& Spin(Node& node, float secondsPerTurn) {
   const float seconds = std::abs(secondsPerTurn);
-  return Idle(node, Prop::Rotation, seconds, {{0, 0}, {seconds, secondsPerTurn < 0 ? 360 : -360, Ease::Linear}});
+  return Idle(node, Prop::Rotation, seconds, {{0, 0}, {seconds, secondsPerTurn < 0 ? 360.0 : -360.0, Ease::Linear}});
 }
 
 Node& Bob(Node& node, float pixels, float seconds) { return Swing(node, Prop::Y, 0, -pixels, seconds); }
