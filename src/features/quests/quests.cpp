@@ -23,7 +23,7 @@ const IncomeMaker* UnlockedPlot(int area) {
   return plot && plot->Unlocked ? plot : nullptr;
 }
 
-void Store(std::vector<QuestSave>& saves, const std::string& questId, DateTime startTime, bool isDone) {
+void SaveQuest(std::vector<QuestSave>& saves, const std::string& questId, DateTime startTime, bool isDone) {
   const auto found = std::ranges::find(saves, questId, &QuestSave::questId);
   QuestSave& save = found == saves.end() ? saves.emplace_back() : *found;
   save.questId = questId;
@@ -53,7 +53,7 @@ void QuestWorkersHire::Evaluate(bool) {
 
   const IncomeMaker* plot = UnlockedPlot(area);
   if (!plot || plot->UnitsCount < needWorkers) return;
-  Store(saves, questId, DateTime(), true);
+  SaveQuest(saves, questId, DateTime(), true);
   Complete();
 }
 
@@ -96,10 +96,10 @@ void QuestKeepEco::Evaluate(bool) {
   } else if (!isActive) {
     isActive = true;
     startTime = DateTime::UtcNow();
-    Store(saves, questId, startTime, false);
+    SaveQuest(saves, questId, startTime, false);
   } else if (SecondsLeft() <= 0) {
     isActive = false;
-    Store(saves, questId, startTime, true);
+    SaveQuest(saves, questId, startTime, true);
     Complete();
   }
 }
