@@ -6,6 +6,7 @@
 #include "scenes/farm/plot_panels.h"
 #include "scenes/farm/sites.h"
 #include "scenes/farm/trim.h"
+#include "scenes/hud/hud.h"
 #include "scenes/kit/kit.h"
 #include "scenes/main_scene.h"
 
@@ -83,12 +84,9 @@ void AddRecycleHints(Node& hud, BonusController& booster) {
 
 void AddRecycleButton(Node& slot, BonusController& booster, BonusManager& manager) {
   Node& panel = Group(slot, "RecyclePanel");
-  Animator& animator = slot.Add<Animator>();
-  animator.State("Hidden").Set(panel, Prop::Alpha, 0);
-  SlideStates(animator, panel, "BonusPanelShow", "BonusPanelHide", {-110, 0});
-  manager.RecycleBonusButtonAnimator = animator;
+  manager.RecycleBonusButtonAnimator = AddSlide(panel, "BonusPanelShow", "BonusPanelHide", {-100, 0});
 
-  constexpr Vec2 kFace{66, 68};
+  constexpr Vec2 kFace{64, 68};
   Node& button = Group(panel, "Booster.Recycle", {}, {72, 72});
   booster.BoosterButton = button.Add<Button>();
   booster.InactiveImage = Panel(button, "ui/button-cream", {0, 2}, kFace);
@@ -96,7 +94,7 @@ void AddRecycleButton(Node& slot, BonusController& booster, BonusManager& manage
   booster.TweenAnimator = AddTurning(Icon(button, "icons/recycle", {0, -4}, 50).node(), 1.2f);
   booster.DisableImage = Panel(button, "ui/button-grey", {0, 2}, kFace);
   Icon(booster.DisableImage->node(), "icons/lock", {0, -7}, 42);
-  Label(Panel(button, "hud/pill", {0, 35}, {82, 26}).node(), Term("Booster.Recycle.Name"), Inked(16, kWhite), {},
+  Label(Panel(button, "hud/pill", {0, 35}, {80, 24}).node(), Term("Booster.Recycle.Name"), Inked(16, kWhite), {},
         {72, 22});
   booster.BonusValueText = Label(button, "", Outlined(22), {30, -28}, {52, 28});
 
