@@ -225,6 +225,7 @@ void WireHud(MainScene& scene, MainMenuManager& menu, SpecialOffersManager& offe
   menu.MainMenuButtonBox = scene.boxButton.animator;
   menu.MainMenuButtonBoxCounter = scene.boxButton.badgeText;
   offers.ExternelSOTimer = scene.offerButton.label;
+  scene.offerButton.button->onClick.Add({offers, &SpecialOffersManager::Show});
 }
 
 }  // namespace
