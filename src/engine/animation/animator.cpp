@@ -166,7 +166,8 @@ void Animator::Enter(const Clip& clip) {
 
 void Animator::FollowEdges() {
   for (Edge& edge : edges_) {
-    const bool leavesHere = edge.from.empty() ? edge.triggered || edge.to != CurrentState() : edge.from == CurrentState();
+    const bool leavesHere =
+        edge.from.empty() ? edge.triggered || edge.to != CurrentState() : edge.from == CurrentState();
     if (!leavesHere || (!edge.triggered && edge.value != edge.wanted)) continue;
     SetParameter(edge.parameter, &Edge::triggered, false);
     return PlayFromStart(edge.to);

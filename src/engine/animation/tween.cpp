@@ -54,13 +54,15 @@ bool Tween::Playing(const Node& node) { return !Of(node).empty(); }
 template <class Get, class Set, class Value>
 Tween& Tween::To(Get get, Set set, Value to, float seconds, Ease ease) {
   steps_.push_back({seconds, ease, [get, set, to](Node& node) -> Apply {
-                      return [&node, set, to, from = get(node)](float t) { set(node, t == 1 ? to : Lerp(from, to, t)); };
+                      return
+                          [&node, set, to, from = get(node)](float t) { set(node, t == 1 ? to : Lerp(from, to, t)); };
                     }});
   return *this;
 }
 
 Tween& Tween::Scale(Vec2 to, float seconds, Ease ease) {
-  return To(std::mem_fn(&Node::Scale), [](Node& node, Vec2 scale) { node.SetScale(scale); }, to, seconds, ease);
+  return To(
+      std::mem_fn(&Node::Scale), [](Node& node, Vec2 scale) { node.SetScale(scale); }, to, seconds, ease);
 }
 
 Tween& Tween::Move(Vec2 to, float seconds, Ease ease) {
@@ -68,7 +70,8 @@ Tween& Tween::Move(Vec2 to, float seconds, Ease ease) {
 }
 
 Tween& Tween::MoveLocal(Vec2 to, float seconds, Ease ease) {
-  return To(std::mem_fn(&Node::LocalPosition), [](Node& node, Vec2 position) { node.At(position); }, to, seconds, ease);
+  return To(
+      std::mem_fn(&Node::LocalPosition), [](Node& node, Vec2 position) { node.At(position); }, to, seconds, ease);
 }
 
 Tween& Tween::Rotate(float toDegrees, float seconds, Ease ease) {
@@ -81,12 +84,14 @@ Tween& Tween::Fade(float to, float seconds, Ease ease) {
 
 Tween& Tween::Tint(Color to, float seconds, Ease ease) {
   const auto color = [](Node& node) -> Color& { return Ref(node.Get<Graphic>())->color; };
-  return To(color, [color](Node& node, Color value) { color(node) = value; }, to, seconds, ease);
+  return To(
+      color, [color](Node& node, Color value) { color(node) = value; }, to, seconds, ease);
 }
 
 Tween& Tween::Fill(float to, float seconds, Ease ease) {
   const auto fill = [](Node& node) -> float& { return Ref(node.Get<Image>())->fillAmount; };
-  return To(fill, [fill](Node& node, float value) { fill(node) = value; }, to, seconds, ease);
+  return To(
+      fill, [fill](Node& node, float value) { fill(node) = value; }, to, seconds, ease);
 }
 
 Tween& Tween::PunchScale(Vec2 amount, float seconds, int vibrato, float elasticity) {

@@ -5,7 +5,8 @@
 namespace ludrel {
 
 /// Plays the sounds listed in "assets/sound/sounds.txt" by name. Each belongs to a bus, and those of the playlist also
-/// follow its volume. Fades run on unscaled time. A looping sound plays at most once at a time. An unknown name is logged as missing.
+/// follow its volume. Fades run on unscaled time. A looping sound plays at most once at a time. An unknown name is
+/// logged as missing.
 class Mixer {
  public:
   static void Play(std::string_view sound, float pitch = 1);

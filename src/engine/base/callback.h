@@ -8,9 +8,9 @@
 
 namespace ludrel {
 
-/// A call to be made later on behalf of an owner, and dropped if the owner is gone by then. Write `{this, [this] {...}}`
-/// or `{popup, &FarmPopup::OnClick}`; only a function that captures nothing needs no owner. Calling an empty or dropped
-/// callback does nothing.
+/// A call to be made later on behalf of an owner, and dropped if the owner is gone by then. Write `{this, [this]
+/// {...}}` or `{popup, &FarmPopup::OnClick}`; only a function that captures nothing needs no owner. Calling an empty or
+/// dropped callback does nothing.
 template <class... Args>
 class Callback {
  public:

@@ -14,15 +14,17 @@ namespace {
 
 constexpr int64_t kUnixEpochDay = DateTime::kUnixEpochTicks / DateTime::kTicksPerDay;
 
-int UtcOffsetAt(DateTime utc) { return Host().clock ? Host().clock->UtcOffsetAt(utc.UnixMicroseconds() / 1'000'000) : 0; }
+int UtcOffsetAt(DateTime utc) {
+  return Host().clock ? Host().clock->UtcOffsetAt(utc.UnixMicroseconds() / 1'000'000) : 0;
+}
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
 /// Whether the text starts like the pattern, in which "0" stands for any digit.
 bool StartsLike(std::string_view text, std::string_view pattern) {
-  return text.size() >= pattern.size() && std::equal(pattern.begin(), pattern.end(), text.begin(), [](char want, char c) {
-           return want == '0' ? IsDigit(c) : want == c;
-         });
+  return text.size() >= pattern.size() &&
+         std::equal(pattern.begin(), pattern.end(), text.begin(),
+                    [](char want, char c) { return want == '0' ? IsDigit(c) : want == c; });
 }
 
 int Digits(std::string_view text, size_t at, size_t count) {
@@ -78,7 +80,8 @@ std::optional<DateTime> DateTime::ParseIso(std::string_view text) {
 }
 
 CalendarTime DateTime::Calendar() const {
-  const std::chrono::year_month_day date{std::chrono::sys_days(std::chrono::days(ticks / kTicksPerDay - kUnixEpochDay))};
+  const std::chrono::year_month_day date{
+      std::chrono::sys_days(std::chrono::days(ticks / kTicksPerDay - kUnixEpochDay))};
   const int second = static_cast<int>(ticks % kTicksPerDay / kTicksPerSecond);
   return {static_cast<int>(date.year()),
           static_cast<int>(static_cast<unsigned>(date.month())),

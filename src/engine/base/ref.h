@@ -68,8 +68,7 @@ class Ref {
   Ref(T* object) : object_(object), lifeline_(object ? object->lifeline() : Lifeline()) {}
   Ref(T& object) : Ref(&object) {}
   template <class U>
-    requires(!std::same_as<U, T> && std::convertible_to<U*, T*>)
-  Ref(const Ref<U>& other) : Ref(other.get()) {}
+  requires(!std::same_as<U, T> && std::convertible_to<U*, T*>) Ref(const Ref<U>& other) : Ref(other.get()) {}
 
   T* get() const { return lifeline_.Alive() ? object_ : nullptr; }
   explicit operator bool() const { return lifeline_.Alive(); }

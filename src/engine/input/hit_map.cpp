@@ -12,7 +12,8 @@ HitMap::HitMap() {
 }
 
 Node* HitMap::NodeAt(Vec2 pixel) const {
-  const auto hit = std::find_if(areas_.rbegin(), areas_.rend(), [&](const Placement& area) { return area.Hits(pixel); });
+  const auto hit =
+      std::find_if(areas_.rbegin(), areas_.rend(), [&](const Placement& area) { return area.Hits(pixel); });
   return hit == areas_.rend() ? nullptr : hit->node;
 }
 

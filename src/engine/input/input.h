@@ -31,7 +31,8 @@ class Input {
   /// How many pixels the finger moves before a scroll view takes it over.
   static int DragThreshold();
   static void SetDragThreshold(int pixels);
-  /// While on, a second finger takes over once the first has lifted; while off, it is ignored until it is put down anew.
+  /// While on, a second finger takes over once the first has lifted; while off, it is ignored until it is put down
+  /// anew.
   static bool MultiTouchEnabled();
   static void SetMultiTouchEnabled(bool enabled);
 

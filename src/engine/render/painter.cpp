@@ -80,15 +80,21 @@ Vertex Painter::MakeVertex(const Corner& corner) const {
   const Vec2 pixel = ToPixels() * corner.position;
   const Vec2 uv = slot_.uv.At({Clamp01(corner.picture.x), Clamp01(corner.picture.y)});
   // With premultiplied colours, light that covers nothing is added.
-  return {pixel.x, pixel.y, channel(corner.color.r), channel(corner.color.g), channel(corner.color.b),
-          channel(additive_ ? 0 : 1), uv.x, uv.y};
+  return {pixel.x,
+          pixel.y,
+          channel(corner.color.r),
+          channel(corner.color.g),
+          channel(corner.color.b),
+          channel(additive_ ? 0 : 1),
+          uv.x,
+          uv.y};
 }
 
 void Painter::BeginFan(int count) {
   auto& batches = list_.batches;
   if (batches.empty() || batches.back().texture != slot_.texture || batches.back().clip != clip_) {
-    batches.push_back({slot_.texture, clip_, static_cast<int>(list_.vertices.size()),
-                       static_cast<int>(list_.indices.size()), 0, 0});
+    batches.push_back(
+        {slot_.texture, clip_, static_cast<int>(list_.vertices.size()), static_cast<int>(list_.indices.size()), 0, 0});
   }
   DrawList::Batch& batch = batches.back();
   for (int i = 1; i + 1 < count; ++i) {

@@ -89,7 +89,9 @@ void ParticleSystem::Draw(Painter& painter, const Rect&) {
 
     const float cos = std::cos(Radians(particle.rotation)), sin = std::sin(Radians(particle.rotation));
     const Affine place{Vec2(cos, -sin) * scale * particle.mirror, Vec2(sin, cos) * scale, particle.position};
-    const auto corner = [&](Vec2 at) { return Painter::Corner{place * ((at - sprite.Origin()) * sprite.Size()), at, tint}; };
+    const auto corner = [&](Vec2 at) {
+      return Painter::Corner{place * ((at - sprite.Origin()) * sprite.Size()), at, tint};
+    };
     const Painter::Corner corners[] = {corner(kTopLeft), corner(kTopRight), corner(kBottomRight), corner(kBottomLeft)};
     painter.Use(sprite, std::max(scale, particle.size), additive);
     painter.Fan(corners);

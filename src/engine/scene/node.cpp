@@ -40,7 +40,9 @@ Node* Node::Find(std::string_view name) const {
   return nullptr;
 }
 
-bool Node::IsUnder(const Node& ancestor) const { return parent_ && (parent_ == &ancestor || parent_->IsUnder(ancestor)); }
+bool Node::IsUnder(const Node& ancestor) const {
+  return parent_ && (parent_ == &ancestor || parent_->IsUnder(ancestor));
+}
 
 std::unique_ptr<Node> Node::Detach() {
   const auto place = parent_->children_.begin() + SiblingIndex();

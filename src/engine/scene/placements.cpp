@@ -59,7 +59,8 @@ void Placements::Gather(std::vector<Placement>& out) {
   out.clear();
   Node& root = World::Root();
   const Rect screen{{}, {Screen::Width(), Screen::Height()}};
-  Visit<kDrawing>(root, {nullptr, nullptr, HitShape::None, Screen::CanvasToPixels(), root.ParentRect(), screen, 1, 0}, out);
+  Visit<kDrawing>(root, {nullptr, nullptr, HitShape::None, Screen::CanvasToPixels(), root.ParentRect(), screen, 1, 0},
+                  out);
   std::ranges::stable_sort(out, {}, &Placement::order);
 }
 

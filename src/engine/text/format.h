@@ -26,7 +26,7 @@ class FormatArgument {
   FormatArgument(std::string_view value) : value_(std::string(value)) {}
   FormatArgument(std::string value) : value_(std::move(value)) {}
   template <class T>
-    requires requires(const T& value) { value.ToString(); }
+  requires requires(const T& value) { value.ToString(); }
   FormatArgument(const T& value) : value_(std::string(value.ToString())) {}
 
   /// `style` is empty, "D2" (padded digits), "F1" (decimals), "N0" (decimals and thousands) or a picture such as "00"

@@ -13,7 +13,8 @@ void DrawWithin(Painter& painter, const Rect& rect, const Rect& picture, const R
   const Rect shown = rect.Intersect(window);
   if (shown.Empty()) return;
   const Vec2 perPixel{1 / rect.Size().x, 1 / rect.Size().y};
-  painter.Quad(shown, {picture.At((shown.min - rect.min) * perPixel), picture.At((shown.max - rect.min) * perPixel)}, color);
+  painter.Quad(shown, {picture.At((shown.min - rect.min) * perPixel), picture.At((shown.max - rect.min) * perPixel)},
+               color);
 }
 
 }  // namespace
@@ -61,7 +62,8 @@ void Image::DrawSliced(Painter& painter, Rect rect) const {
   painter.Use(sprite, scale, additive);
   for (size_t y = 0; y < 3; ++y) {
     for (size_t x = 0; x < 3; ++x) {
-      DrawWithin(painter, {{xs[x], ys[y]}, {xs[x + 1], ys[y + 1]}}, {{us[x], vs[y]}, {us[x + 1], vs[y + 1]}}, window, color);
+      DrawWithin(painter, {{xs[x], ys[y]}, {xs[x + 1], ys[y + 1]}}, {{us[x], vs[y]}, {us[x + 1], vs[y + 1]}}, window,
+                 color);
     }
   }
 }

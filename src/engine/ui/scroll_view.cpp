@@ -33,7 +33,9 @@ void ScrollView::SetHorizontalPosition(float position) {
   if (axis_ == Axis::Horizontal) JumpTo(position * Range());
 }
 
-float ScrollView::VerticalPosition() const { return axis_ == Axis::Vertical && Range() > 0 ? 1 - offset_ / Range() : 0; }
+float ScrollView::VerticalPosition() const {
+  return axis_ == Axis::Vertical && Range() > 0 ? 1 - offset_ / Range() : 0;
+}
 
 void ScrollView::SetVerticalPosition(float position) {
   if (axis_ == Axis::Vertical) JumpTo((1 - position) * Range());

@@ -28,7 +28,8 @@ void Text::FitHeight() {
 }
 
 void Text::Arrange() {
-  const Vec2 size = LinesIn(node().RectIn(node().anchorMin_ == node().anchorMax_ ? Rect() : node().ParentRect()).Size()).size;
+  const Vec2 size =
+      LinesIn(node().RectIn(node().anchorMin_ == node().anchorMax_ ? Rect() : node().ParentRect()).Size()).size;
   if (maxWidth_ > 0) node().size_.x = std::min(size.x + 2 * outline, maxWidth_);
   if (fitsHeight_) node().size_.y = size.y;
 }

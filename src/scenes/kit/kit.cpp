@@ -30,7 +30,9 @@ Node& Group(Node& parent, std::string name, Vec2 at, Vec2 size) {
 }
 
 Node& Stage(Node& parent, std::string name, Vec2 anchor) {
-  return Group(parent, std::move(name), -Screen::kDesignSize * anchor, Screen::kDesignSize).Anchor(anchor).Pivot(kTopLeft);
+  return Group(parent, std::move(name), -Screen::kDesignSize * anchor, Screen::kDesignSize)
+      .Anchor(anchor)
+      .Pivot(kTopLeft);
 }
 
 Image& Art(Node& parent, std::string_view sprite, Vec2 at, float scale) {
@@ -75,7 +77,8 @@ Node& Column(Node& parent, Vec2 at, float gap, Vec2 alignment) {
 }
 
 ScrollView& List(Node& parent, Vec2 at, Vec2 size, int columns, Vec2 gap, Vec2 padding) {
-  auto& view = Group(parent, "List", at, size).Add<ScrollView>(columns == Layout::kRow ? Axis::Horizontal : Axis::Vertical);
+  auto& view =
+      Group(parent, "List", at, size).Add<ScrollView>(columns == Layout::kRow ? Axis::Horizontal : Axis::Vertical);
   Layout& layout = view.Content().Add<Layout>(columns, gap);
   layout.padding = padding;
   layout.fitContent = true;
@@ -101,7 +104,8 @@ ButtonParts TextButton(Node& parent, std::string name, std::string_view color, s
   Image& picture = Icon(content, icon, {}, side);
   picture.node().SetActive(!icon.empty());
   const float room = size.x - 2 * kMargin - (icon.empty() ? 0 : side + kGap);
-  Text& label = FittedLabel(content, text, color == "cream" ? Inked(fontSize) : Outlined(fontSize), std::max(room, 1.f));
+  Text& label =
+      FittedLabel(content, text, color == "cream" ? Inked(fontSize) : Outlined(fontSize), std::max(room, 1.f));
   label.minFontSize = std::max(fontSize * 0.55f, 14.f);
   return {node, button, face, picture, label};
 }
