@@ -28,7 +28,7 @@ class Game {
   ~Game();
 
   const TempFolder& Folder() const { return folder_; }
-  /// Stores a save of a new game with these members changed; see "support/saves.h".
+  /// Stores a save file with these members; the game completes it as it loads.
   Game& WithSave(const Json& members);
 
   /// Starts the game in a process of its own, and waits until the clouds have opened.
