@@ -85,7 +85,12 @@ PopupFrame BuildFrame(FarmPopup& popup, const std::string& title, Vec2 size) {
   Animator& animator = popup.node().Add<Animator>();
   // The drawings screen stays active from the start, to prepare its cards.
   if (popup.PopupType == PopupType::PuzzleManager) animator.State("Closed").Set(body, Prop::Alpha, 0);
-  PopStates(animator, body, "ShowPopup", "HidePopup");
+  animator.State("ShowPopup", 0.26f)
+      .Track(body, Prop::Scale, {{0, 0.8}, {0.26, 1, Ease::OutBack}})
+      .Track(body, Prop::Alpha, {{0.02, 0}, {0.09, 1}});
+  animator.State("HidePopup", 0.14f)
+      .Track(body, Prop::Scale, {{0, 1}, {0.14, 0.8, Ease::InQuad}})
+      .Track(body, Prop::Alpha, {{0, 1}, {0.14, 0, Ease::InQuad}});
   popup.animator = animator;
   return frame;
 }

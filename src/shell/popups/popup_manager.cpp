@@ -166,7 +166,7 @@ void PopupManager::OnPopupHidden() {
   PutAwayFrame(true, true);
   BackCollider->SetActive(false);
   BlackPopupPanel->SetActive(false);
-  if (GameManager::Mode == FarmMode::Collect) UIManager::Instance()->Accounting->ShowAccountingAddButton();
+  UIManager::Instance()->Accounting->ShowAccountingAddButton();
 }
 
 void PopupManager::SetElementPopupsImage(BoosterBonusType type) {
