@@ -31,7 +31,7 @@ Node& AddPoster(Node& parent) {
 }
 
 void AddSky(Node& poster) {
-  Panel(poster, "loading/sky", {0, -300}, {2400, 680}).preserveAspect = false;
+  Panel(poster, "loading/sky", {0, -240}, {2400, 560}).preserveAspect = false;
   Rays(poster, kLogoPlace, 1100, kWhite.WithAlpha(0.55f));
   for (const Vec2 at : {Vec2(-520, -270), Vec2(540, -250), Vec2(-740, -200), Vec2(760, -310), Vec2(-300, -420)}) {
     Bob(Art(poster, "world/cloud", at, 1.3f).node(), 6, 5);
@@ -77,7 +77,8 @@ void BuildLoadingScreen(Node& screen) {
 
   Node& card = Panel(poster, "ui/card", {0, 250}, {760, 72}).node().SetActive(false);
   card.Add<Animator>().State("Appear", 0.3f).Track(card, Prop::Scale, {{0, 0.7}, {0.3, 1, Ease::OutBack}});
-  Art(card, "pictures/foreman", {-440, 100}, 0.52f);
+  Art(poster, "loading/jetty", {-476, 312});
+  Art(poster, "pictures/foreman", {-462, 316}, 0.48f);
 
   auto& loader = screen.Add<StartScript>();
   auto& tips = screen.Add<LoadingTips>();
