@@ -26,11 +26,11 @@ std::vector<Key> Across(double seconds) { return {{0, -kEdge}, {seconds, kEdge, 
 /// By kind.
 std::array<Route, 4> Routes() {
   return {{{20, Across(20), {{0, -236}, {7, -262}, {14, -240}, {20, -270}}},
-           {20, Across(20), {{0, -215}, {5, -244}, {10, -205}, {15, -246}, {20, -220}}},
+           {20, Across(20), {{0, -236}, {5, -258}, {10, -242}, {15, -258}, {20, -236}}},
            {24,
             {{0, -kEdge}, {12, 380, Ease::OutQuad}, {24, -kEdge, Ease::InQuad}},
             {{0, -250}, {9, -250}, {15, -170}, {24, -230}}},
-           {28.5, Across(28.5), {{0, -200}, {14, -240}, {28.5, -205}}}}};
+           {28.5, Across(28.5), {{0, -220}, {14, -252}, {28.5, -225}}}}};
 }
 
 std::string PathName(int kind, int path) { return Format("path_{0}{1}", kind, path); }
@@ -72,7 +72,8 @@ Animator& AddBirds(Node& air) {
 void AddPlanes(Node& air, AircraftController& controller) {
   Node& cargo = Group(air, "Cargo");
   Node& rope = Sway(Group(cargo, "Rope", {0, 10}), 9, 1.8f);
-  Rays(rope, {0, 52}, 170, kGold);
+  Art(rope, "rewards/halo", {0, 50});
+  Rays(rope, {0, 52}, 190);
   Art(rope, "rewards/parcel");
   Sparkles(cargo, {0, 50}, {130, 100});
   Group(cargo, "BonusPlane", {0, 26}, {170, 150})

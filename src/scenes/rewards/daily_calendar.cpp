@@ -18,10 +18,13 @@ Image& AddWash(Node& cell, Vec2 size, Color color) {
 
 void AddMotion(DailyRewardItem& item, Node& cell, Node& highlight) {
   Node& picture = item.bonusImage->node();
+  Node& sign = Panel(cell, "ui/button-orange", {0, -46}, {100, 38}).node().SetActive(false);
+  sign.Get<Image>()->sliceScale = 0.55f;
+  Label(sign, Term("quests.popup.claim"), Outlined(20), {0, -3}, {88, 26});
   Animator& animator = cell.Add<Animator>();
-  animator.State("Idle").Set(cell, Prop::Scale, 1).Set(picture, Prop::Rotation, 0).Set(highlight, Prop::Active, 0);
+  animator.State("Idle").Set(cell, Prop::Scale, 1).Set(picture, Prop::Rotation, 0).Set(highlight, Prop::Active, 0).Set(sign, Prop::Active, 0).Set(*item.timerObject, Prop::Alpha, 1);
   animator.State("Active", 1)
-      .Set(highlight, Prop::Active, 1)
+      .Set(highlight, Prop::Active, 1).Set(sign, Prop::Active, 1).Set(*item.timerObject, Prop::Alpha, 0)
       .Track(cell, Prop::Scale, {{0, 1}, {0.5, 1.07}, {1, 1}})
       .Track(picture, Prop::Rotation, {{0, 0}, {0.12, 12}, {0.28, -12}, {0.42, 7}, {0.55, 0}})
       .Loop();
@@ -42,15 +45,16 @@ void BuildCell(Node& cell, bool gold) {
 
   item.dayLabel = Label(cell, "", Inked(18, kBrown), {0, -45}, {size.x - 16, 22});
   item.bonusImage = Icon(cell, "", {0, -5}, 58);
-  if (gold) item.bonusImage->node().Sized(112, 76).At(0, 0);
+  if (gold) item.bonusImage->node().Sized(112, 68).At(0, -3);
   item.bonusValue = Label(cell, "", Outlined(25), {0, 33}, {size.x - 12, 32});
-  item.fiftyPercents =
-      Label(cell, Term("DailyRewards.MaxEco"), Outlined(17, kLime), {size.x / 2 - 29, 8}, {50, 22}).node();
-  item.fiftyPercents->SetActive(false);
+  Image& tag = Panel(cell, "ui/button-green", {size.x / 2 - 29, 6}, {50, 27});
+  tag.sliceScale = 0.4f;
+  item.fiftyPercents = tag.node().SetActive(false);
+  Label(tag.node(), Term("DailyRewards.MaxEco"), Inked(16), {0, -2}, {46, 20});
   item.timerObject = Panel(cell, "ui/well", {0, -45}, {100, 30}).node();
   item.timerLabel = Label(*item.timerObject, "", Outlined(18), {}, {88, 24});
 
-  item.checkedBackground = AddWash(cell, size, Color::Hex(0x62749f, 0.42f)).node();
+  item.checkedBackground = AddWash(cell, size, Color::Hex(0xb9c6de, 0.6f)).node();
   item.checkedMark = Icon(cell, "rewards/check", {0, 22}, 50).node();
   item.checkedMark->Add<Animator>()
       .State("Stamp", 0.3f)

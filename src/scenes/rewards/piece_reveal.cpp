@@ -44,7 +44,7 @@ void AddPiece(Node& stage, Clip& clip, PuzzlePopup& popup) {
 void AddCard(Node& stage, Clip& clip, PuzzlePopup& popup) {
   Node& card = Group(stage, "Card", kCardPlace);
   Node& party = Group(card, "Celebration");
-  Rays(party, {}, 820, kGold);
+  Rays(party, {}, 820, Color::Hex(0xffb52e)).additive = true;
   popup.Celebration = party;
   AddCardGrids(card, popup.Card, kCardSide);
   popup.Image4 = Icon(*popup.Card.Grid2, "", {}, kCardSide / 2);
@@ -63,7 +63,7 @@ void AddHeader(Node& stage, Clip& clip, PuzzlePopup& popup) {
 }
 
 void AddNextButton(Node& stage) {
-  Node& place = Group(stage, "NextDraw", {kCardPlace.x, 250});
+  Node& place = Group(stage, "NextDraw", {kCardPlace.x, 258});
   NextDraw& next = place.Add<NextDraw>();
   Button& button = *AddPopupButton(place, "Drawings.Next", {"Drawings.Next", "", "icons/box"}, {}, {330, 92}).button;
   button.onClick.Add({next, &NextDraw::NextDrawButtonTap});
@@ -82,6 +82,7 @@ void AddNextButton(Node& stage) {
 
 void BuildPieceReveal(Node& panels) {
   auto& popup = AddPopup<PuzzlePopup>(panels, PopupType::PuzzlePopup);
+  Veil(popup.node(), kDim.WithAlpha(0.55f)).node().SetTouchable(false);
   // A tap that just misses the next-box button, or follows the last box, must not close the reveal.
   Node& stage = Group(popup.node(), "Stage", {}, {860, 620}).SetHitShape(HitShape::Box);
   Animator& animator = popup.node().Add<Animator>();

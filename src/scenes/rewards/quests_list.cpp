@@ -73,7 +73,7 @@ void BuildRow(Node& node) {
 void BuildQuestsPopup(Node& panels) {
   auto& popup = AddPopup<QuestsPopup>(panels, PopupType::QuestsPopup);
   Node& body = *BuildFrame(popup, "quests.popup.title", {900, 580}).body;
-  popup.scrollRect = List(body, {0, 12}, {860, 512}, Layout::kColumn, {0, 2}, {0, 4});
+  popup.scrollRect = List(body, {0, 10}, {860, 504}, Layout::kColumn, {0, 2}, {0, 4});
   popup.questItemsRoot = popup.scrollRect->Content();
   popup.questItemPrefab = BuildRow;
 }
