@@ -7,7 +7,7 @@ namespace ludrel {
 
 /// The collection shows a plant's three grades above one another, and the plants side by side.
 inline constexpr int kCardRows = 3;
-inline constexpr float kCardPitch = 140;
+inline constexpr Vec2 kCardPitch{152, 138};  // Wide enough to cut a column off, which shows that there is more.
 
 /// A whole card of the given side, about the parent's pivot.
 void AddCardGrids(Node& parent, CardGrids& grids, float side);

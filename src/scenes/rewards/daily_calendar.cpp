@@ -22,9 +22,16 @@ void AddMotion(DailyRewardItem& item, Node& cell, Node& highlight) {
   sign.Get<Image>()->sliceScale = 0.55f;
   Label(sign, Term("quests.popup.claim"), Outlined(20), {0, -3}, {88, 26});
   Animator& animator = cell.Add<Animator>();
-  animator.State("Idle").Set(cell, Prop::Scale, 1).Set(picture, Prop::Rotation, 0).Set(highlight, Prop::Active, 0).Set(sign, Prop::Active, 0).Set(*item.timerObject, Prop::Alpha, 1);
+  animator.State("Idle")
+      .Set(cell, Prop::Scale, 1)
+      .Set(picture, Prop::Rotation, 0)
+      .Set(highlight, Prop::Active, 0)
+      .Set(sign, Prop::Active, 0)
+      .Set(*item.timerObject, Prop::Alpha, 1);
   animator.State("Active", 1)
-      .Set(highlight, Prop::Active, 1).Set(sign, Prop::Active, 1).Set(*item.timerObject, Prop::Alpha, 0)
+      .Set(highlight, Prop::Active, 1)
+      .Set(sign, Prop::Active, 1)
+      .Set(*item.timerObject, Prop::Alpha, 0)
       .Track(cell, Prop::Scale, {{0, 1}, {0.5, 1.07}, {1, 1}})
       .Track(picture, Prop::Rotation, {{0, 0}, {0.12, 12}, {0.28, -12}, {0.42, 7}, {0.55, 0}})
       .Loop();

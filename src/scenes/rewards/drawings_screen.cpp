@@ -33,12 +33,12 @@ Node& AddTab(Node& body, Node& panel, std::string name, std::string_view term, s
 }
 
 void BuildCollection(Node& panel, PuzzleManager& screen) {
-  const float height = kCardRows * kCardPitch;
-  ScrollView& view = Group(panel, "Collection", {0, 34}, {856, height}).Add<ScrollView>(Axis::Horizontal);
+  const float height = kCardRows * kCardPitch.y;
+  ScrollView& view = Group(panel, "Collection", {0, 32}, {856, height}).Add<ScrollView>(Axis::Horizontal);
   view.node().Add<ScrollRestarter>();
   const auto plants = DbManager::GetIncomeMakerTypes().size() / kCardRows;
-  screen.CardsParent = view.Content().Sized(plants * kCardPitch, height);
-  Label(panel, Term("Drawings.Hint"), Inked(19, kBrown), {0, 255}, {820, 24});
+  screen.CardsParent = view.Content().Sized(plants * kCardPitch.x, height);
+  Label(panel, Term("Drawings.Hint"), Inked(19, kBrown), {0, 250}, {820, 24});
 }
 
 void BuildOrderDesk(Node& panel, PuzzleManager& screen) {

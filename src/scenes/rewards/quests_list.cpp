@@ -12,10 +12,10 @@ constexpr Vec2 kRowSize{836, 94};
 constexpr Vec2 kClaimPlace{346, -3};
 
 QuestBonusView& AddBadge(Node& badges, std::string_view icon) {
-  Node& node = Group(badges, "Badge", {}, {60, 76});
+  Node& node = Group(badges, "Badge", {}, {57, 76});
   QuestBonusView& badge = node.Add<QuestBonusView>();
   badge.icon = Icon(node, icon, {0, -12}, 48);
-  badge.valueText = Label(node, "", Outlined(21), {0, 21}, {64, 28});
+  badge.valueText = Label(node, "", Outlined(20), {0, 21}, {57, 28});
   return badge;
 }
 
@@ -52,11 +52,11 @@ void BuildRow(Node& node) {
 
   row.iconImage = Icon(view, "", {-372, -4}, 64);
   row.doneMarkImage = Icon(view, "rewards/check", {-348, 16}, 38);
-  row.questGroupTitle = Label(view, "", Inked(20, kBrown), {-148, -22}, {350, 26}, kLeft);
-  row.questTitle = Label(view, "", Inked(25), {-148, 7}, {350, 32}, kLeft);
-  row.triggerText = Label(Panel(view, "ui/well", {92, -4}, {118, 42}).node(), "", Outlined(22), {}, {102, 30});
+  row.questGroupTitle = Label(view, "", Inked(20, kBrown), {-166, -22}, {328, 26}, kLeft);
+  row.questTitle = Label(view, "", Inked(25), {-166, 7}, {328, 32}, kLeft);
+  row.triggerText = Label(Panel(view, "ui/well", {56, -4}, {112, 42}).node(), "", Outlined(22), {}, {98, 30});
 
-  Node& badges = Row(view, {220, -4}, 2);
+  Node& badges = Row(view, {200, -4}, 0);
   row.bonusesView = {AddBadge(badges, "icons/buck"), AddBadge(badges, "icons/coin"), AddBadge(badges, "icons/share")};
   row.notAvailableMaskImage = Panel(view, "rewards/shade", {0, -2}, kRowSize - Vec2(2, 6));
   row.notAvailableMaskImage->color = Color::Hex(0x62749f, 0.42f);
