@@ -95,7 +95,7 @@ PurchaseParts AddPurchase(IncomePurchaseUI& view, Node& face, std::string_view c
   Art(board, Format("farm/board-{0}", colour), kBoardPlace);
   BoardCaption(board, Term(caption));
   view.DisbaledImage = Art(board, "farm/board-veil", kBoardPlace);
-  view.DisbaledImage->color = kInk.WithAlpha(0);
+  view.DisbaledImage->color = Color::Hex(0x5a6cb0, 0);
   view.coinEnable = Icon(board, "icons/coin", {-12, 8}, 26);
   view.coinDisable = Icon(board, "farm/coin-dull", {-12, 8}, 26);
   view.Price = Label(board, "", Outlined(22), {43, 7}, {80, 28}, kLeft);
