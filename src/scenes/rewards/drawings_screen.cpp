@@ -6,6 +6,8 @@
 #include "scenes/popups/popup_layouts.h"
 #include "scenes/rewards/cards.h"
 #include "scenes/rewards/rewards_scene.h"
+#include "shell/widgets/auto_scroller.h"
+#include "shell/widgets/bonus_chaines_helper.h"
 #include "shell/widgets/scroll_restarter.h"
 
 namespace ludrel {
@@ -39,6 +41,31 @@ void BuildCollection(Node& panel, PuzzleManager& screen) {
   const auto plants = DbManager::GetIncomeMakerTypes().size() / kCardRows;
   screen.CardsParent = view.Content().Sized(plants * kCardPitch.x, height);
   Label(panel, Term("Drawings.Hint"), Inked(19, kBrown), {0, 250}, {820, 24});
+}
+
+/// A sheet over the cards that explains their chains of bonuses, and the button that brings it up.
+void BuildHelp(Node& panel) {
+  Node& help = Group(panel, "Help");
+  Node& sheet = Panel(help, "ui/card", {0, 34}, {620, 330}).node().SetHitShape(HitShape::Box).SetActive(false);
+  Label(sheet, Term("Drawings.Help.Title"), Inked(30), {0, -128}, {560, 40});
+  auto& scroller = sheet.Add<AutoScroller>();
+  scroller.autoRepeatDelay = 4;
+  scroller.scroll = List(sheet, {0, 20}, {560, 240}, Layout::kColumn, {});
+  scroller.contentText = Label(scroller.scroll->Content(), Term("Drawings.Help.Text"), Inked(23, kBrown), {}, {540, 0});
+  scroller.contentText->FitHeight();
+
+  auto& helper = help.Add<BonusChainesHelper>();
+  helper.AnimatorController = help.Add<Animator>();
+  const Action forget{helper, [&helper] { helper.IsVisible = false; }};  // The screen may close while the sheet is up.
+  helper.AnimatorController->State("Closed").Set(sheet, Prop::Active, 0).Event(0, forget);
+  helper.AnimatorController->State("BonusChainsHelperPanelShow", 0.26f)
+      .Set(sheet, Prop::Active, 1)
+      .Track(sheet, Prop::Scale, {{0, 0.8}, {0.26, 1, Ease::OutBack}});
+  helper.AnimatorController->State("BonusChainsHelperPanelHide", 0.14f)
+      .Track(sheet, Prop::Scale, {{0, 1}, {0.14, 0, Ease::InQuad}})
+      .Then("Closed");
+  TextButton(help, "Drawings.Help", "cream", "?", {-392, -206}, {62, 62},
+             {helper, &BonusChainesHelper::ShowHideBonusChainHelper});
 }
 
 void BuildOrderDesk(Node& panel, PuzzleManager& screen) {
@@ -80,6 +107,7 @@ void BuildDrawingsScreen(Node& panels) {
   screen.OrderButton = AddTab(body, *screen.OrderPanel, "Drawings.Order", "Drawings.Tab.Order", "icons/box", 142,
                               {screen, &PuzzleManager::ShowOrderPanel});
   BuildCollection(*screen.PuzzlePanel, screen);
+  BuildHelp(*screen.PuzzlePanel);
   BuildOrderDesk(*screen.OrderPanel, screen);
 }
 
