@@ -6,12 +6,12 @@
 namespace ludrel {
 namespace {
 
-/// Holds a slot's picture. The slot turns and enlarges a plant's card; the mount takes most of that back, so that the
-/// card stands in the window at a slight tilt.
+/// Holds a slot's picture. The slot turns and enlarges a plant's card; the mount turns it back, so that the plant
+/// stands upright and fills the window.
 class PictureMount : public Component {
   void Advance() override {
     const bool card = node().Child(0).Rotation() != 0;
-    node().SetRotation(card ? 49 : 0).SetScale(card ? 0.72f : 1);
+    node().SetRotation(card ? 45 : 0).SetScale(card ? 0.88f : 1);
   }
 };
 
@@ -25,7 +25,7 @@ void AddWindow(BuyItemController& slot, const SlotLook& look) {
   mount.Add<PictureMount>();
   slot.Icon = Icon(mount, "", {}, 0);
   slot.Icon->node().Sized(std::min(size.x - 6, 180.f), 144);
-  slot.LabelLine = Icon(window, "", size / 2 - Vec2(36, 36), 70);
+  slot.LabelLine = Icon(window, "", size / 2 - Vec2(32, 32), 60);
   slot.IconDescription = Label(window, "", Outlined(28), {0, 66}, {size.x - 8, 36});
 
   Image& haze = Panel(window, "ui/veil", {}, size - Vec2(4, 4));
@@ -60,7 +60,7 @@ BuyItemController& AddSlot(Node& shelf, const SlotLook& look, std::vector<GameCu
   slot.node().Add<Button>(Action(slot, &BuyItemController::Buy)).pressedScale = 0.97f;
 
   AddWindow(slot, look);
-  slot.Description = Label(slot.node(), "", Inked(24), {0, 49}, {look.width - 18, 116});
+  slot.Description = Label(slot.node(), "", Inked(25), {0, 55}, {look.width - 18, 108}, kTop);
   AddPriceTag(slot, look);
   return slot;
 }

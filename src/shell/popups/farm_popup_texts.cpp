@@ -83,9 +83,10 @@ void ShowHarvestTimer(FarmPopup& popup) {
   if (popup.counterFinished) return;
   const auto span = static_cast<int64_t>(left + 1);
   const int64_t hours = span / 3600 % 24, minutes = span / 60 % 60, seconds = span % 60;
-  Write(popup.CounterValue, left >= FarmSettings::HarvestPeriod - 1
-                                ? Format(TF::Get("Timers.24HMS"), minutes, seconds)
-                                : Format(TF::Get("Timers.HMS"), hours, minutes, seconds));
+  const std::string time = left >= FarmSettings::HarvestPeriod - 1
+                               ? Format(TF::Get("Timers.24HMS"), minutes, seconds)
+                               : Format(TF::Get("Timers.HMS"), hours, minutes, seconds);
+  Write(popup.CounterValue, Format(TF::Get("Popup.AdHarvest.OpensIn"), time));
 }
 
 void ShowTimeLeft(FarmPopup& popup, const Ref<BonusController>& booster) {
