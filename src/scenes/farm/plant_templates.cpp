@@ -4,6 +4,7 @@
 #include "scenes/farm/plot_panels.h"
 #include "scenes/farm/sites.h"
 #include "scenes/kit/kit.h"
+#include "shell/widgets/animation_hooks.h"
 
 namespace ludrel {
 namespace {
@@ -31,7 +32,10 @@ void AddStates(Node& plant, Node& figure, ParticleSystem& goods) {
   };
   const auto spill = [&goods](int count) { return Action(goods, [&goods, count] { goods.Emit(count); }); };
 
-  addState("Appear", 0.45f).Track(figure, Prop::Scale, {{0, 0.2}, {0.45, 1, Ease::OutBack}}).Then("Idle");
+  addState("Appear", 0.45f)
+      .Track(figure, Prop::Scale, {{0, 0.2}, {0.45, 1, Ease::OutBack}})
+      .Event(0.1f, {plant.Add<BuiilIncomeAnimationControl>(), &BuiilIncomeAnimationControl::BuildIncomeSound})
+      .Then("Idle");
   addState("Idle", 0);
   addState("Collect_Coal1", 0.35f)
       .Track(figure, Prop::ScaleY, {{0, 1}, {0.08, 0.92}, {0.2, 1.06}, {0.35, 1}})
