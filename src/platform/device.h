@@ -24,6 +24,8 @@ class Device {
   virtual std::string Identifier() const = 0;
   virtual std::string AdvertisingIdentifier() const = 0;
   virtual bool InternetReachable() const = 0;
+  /// Whether the player's locale writes decimals with a comma.
+  virtual bool UsesDecimalComma() const { return false; }
 
   virtual ScreenOrientation Orientation() const { return ScreenOrientation::LandscapeLeft; }
   virtual ScreenMargins UnsafeMargins() const { return {}; }

@@ -6,6 +6,10 @@
 #include <cstdint>
 #include <type_traits>
 
+#include "engine/text/format.h"
+#include "host/headless/headless_host.h"
+#include "platform/platform.h"
+
 namespace ludrel {
 namespace {
 
@@ -137,6 +141,15 @@ TEST(RollingNumberTest, ReadsAsThreeDigitsAndASuffix) {
   EXPECT_EQ(N(1500).ToString(6), "1500");
   EXPECT_EQ(N(1.5, 12).ToString(6), "1.5E+12");
   EXPECT_EQ(N(2, -5).ToString(3), "2E-5");
+}
+
+TEST(RollingNumberTest, ShowsButNeverReadsInTheDevicesLocale) {
+  struct CommaDevice : VirtualDevice {
+    bool UsesDecimalComma() const override { return true; }
+  } device;
+  Host().device = &device;
+  EXPECT_EQ(Format("{0}, x{1}, {2:F1}", N::Parse("1.234E4"), 1.5f, 2.5), "12,3K, x1,5, 2,5");
+  Host().device = nullptr;
 }
 
 }  // namespace

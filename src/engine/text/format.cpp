@@ -6,6 +6,9 @@
 #include <charconv>
 #include <cmath>
 
+#include "platform/device.h"
+#include "platform/platform.h"
+
 namespace ludrel {
 namespace {
 
@@ -45,20 +48,28 @@ std::string Styled(double value, const NumberStyle& style) {
   return fmt::format("{}{}{}{}", value < 0 && scaled > 0 ? "-" : "", whole, fraction.empty() ? "" : ".", fraction);
 }
 
+/// Swaps the point and the comma where the player's locale does.
+std::string Localised(std::string number) {
+  if (!Host().device || !Host().device->UsesDecimalComma()) return number;
+  for (char& c : number) c = c == '.' ? ',' : c == ',' ? '.' : c;
+  return number;
+}
+
 }  // namespace
 
-std::string GeneralNumber(float value) { return General(value, 7); }
+std::string GeneralNumber(float value) { return Localised(General(value, 7)); }
 
-std::string GeneralNumber(double value) { return General(value, 15); }
+std::string GeneralNumber(double value) { return Localised(General(value, 15)); }
 
 std::string FormatArgument::ToString(std::string_view style) const {
   if (const auto* text = std::get_if<std::string>(&value_)) return *text;
   if (const auto* integer = std::get_if<int64_t>(&value_)) {
-    return style.empty() ? std::to_string(*integer) : Styled(static_cast<double>(*integer), ParseStyle(style));
+    return style.empty() ? std::to_string(*integer)
+                         : Localised(Styled(static_cast<double>(*integer), ParseStyle(style)));
   }
   const auto* single = std::get_if<float>(&value_);
-  const std::string general = single ? GeneralNumber(*single) : GeneralNumber(std::get<double>(value_));
-  return style.empty() ? general : Styled(std::strtod(general.c_str(), nullptr), ParseStyle(style));
+  const std::string general = single ? General(*single, 7) : General(std::get<double>(value_), 15);
+  return Localised(style.empty() ? general : Styled(std::strtod(general.c_str(), nullptr), ParseStyle(style)));
 }
 
 std::string FormatList(std::string_view pattern, std::initializer_list<FormatArgument> arguments) {

@@ -10,7 +10,8 @@
 namespace ludrel {
 
 /// A number in its general form: up to 7 significant digits for a float and 15 for a double, without trailing zeros,
-/// and with an exponent ("1E+15") only where those digits do not reach.
+/// and with an exponent ("1E+15") only where those digits do not reach. Like every number here, it takes the decimal
+/// separator of the device's locale.
 std::string GeneralNumber(float value);
 std::string GeneralNumber(double value);
 

@@ -2,7 +2,9 @@
 
 #include <SDL.h>
 
+#include <locale>
 #include <random>
+#include <stdexcept>
 
 #include "engine/base/log.h"
 #include "platform/files.h"
@@ -25,6 +27,17 @@ std::string LastingRandomId(std::string_view key) {
 std::string DesktopDevice::Identifier() const { return LastingRandomId("DeviceId"); }
 
 std::string DesktopDevice::AdvertisingIdentifier() const { return LastingRandomId("AdvertisingId"); }
+
+bool DesktopDevice::UsesDecimalComma() const {
+  static const bool comma = [] {
+    try {
+      return std::use_facet<std::numpunct<char>>(std::locale("")).decimal_point() == ',';
+    } catch (const std::runtime_error&) {
+      return false;  // The environment names a locale that is not installed.
+    }
+  }();
+  return comma;
+}
 
 int DesktopDevice::SleepTimeout() const { return SDL_IsScreenSaverEnabled() ? kSystemSleep : kNeverSleep; }
 

@@ -15,6 +15,7 @@ class DesktopDevice : public Device {
   std::string AdvertisingIdentifier() const override;
   /// The services all run on this machine, so they can always be reached.
   bool InternetReachable() const override { return true; }
+  bool UsesDecimalComma() const override;
   void SetTargetFrameRate(int framesPerSecond) override { frameRate_ = framesPerSecond; }
   int SleepTimeout() const override;
   void SetSleepTimeout(int timeout) override;
