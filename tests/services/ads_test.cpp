@@ -1,6 +1,6 @@
+#include "platform/ads.h"
 #include "core/player_data.h"
 #include "engine/base/time.h"
-#include "platform/ads.h"
 #include "platform/platform.h"
 #include "services/ad_manager.h"
 #include "support/game.h"
@@ -14,7 +14,8 @@ class Videos : public testing::Test {
   Videos() { game.WithSave(FarmSave(2)).LaunchHere(); }
 
   void Request() {
-    AdManager::Instance()->ShowAd("X2", {}, Action::Unowned([this] { ++rewards; }), Action::Unowned([this] { ++failures; }));
+    AdManager::Instance()->ShowAd("X2", {}, Action::Unowned([this] { ++rewards; }),
+                                  Action::Unowned([this] { ++failures; }));
     game.Wait(0.5);
   }
 

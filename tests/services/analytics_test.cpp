@@ -23,7 +23,8 @@ Lines Describe(const std::vector<Json>& events) {
     std::string line = event["service"].get<std::string>() + " " + event["name"].get<std::string>();
     if (event["kind"] != "Event") line += " " + event["kind"].get<std::string>();
     const Json values = event.value("values", Json::object());
-    for (const auto& [key, value] : values.items()) line += " " + key + "=" + (value.is_string() ? value.get<std::string>() : value.dump());
+    for (const auto& [key, value] : values.items())
+      line += " " + key + "=" + (value.is_string() ? value.get<std::string>() : value.dump());
     lines.push_back(line);
   }
   return lines;
@@ -43,11 +44,13 @@ Bonus Upgrade(RollingNumber price) {
 }
 
 void LogPurchase(const std::string& receipt) {
-  Hub::LogIAP("offer.002", "Success", {"offer.002", ProductType::Consumable, true, 19.99, "$19.99", "USD", receipt, "t"});
+  Hub::LogIAP("offer.002", "Success",
+              {"offer.002", ProductType::Consumable, true, 19.99, "$19.99", "USD", receipt, "t"});
 }
 
 const std::string kPurchase[] = {
-    "AppsFlyer af_purchase af_content_id=offer.002 af_content_type=Consumable af_currency=USD af_revenue=19.99 af_quantity=1",
+    "AppsFlyer af_purchase af_content_id=offer.002 af_content_type=Consumable af_currency=USD af_revenue=19.99 "
+    "af_quantity=1",
     "GameAnalytics IAP_offer.002_Success Business currency=USD amount=1999 item_type=Consumable cart_type=realShop",
     "Engine IAP_offer.002_Success",
     "Engine IAP_offer.002_Success Transaction amount=19.99 currency=USD",
@@ -76,8 +79,10 @@ TEST(Analytics, EachServiceReceivesItsOwnViewOfAMoment) {
       {[] { Hub::LogBonusObjectEvent("Water", "withAds"); }, Generic("Water_withAds")},
       {[] { Hub::LogBonusObjectEvent("AllElements", "withAds"); }, {}},
       {[] { Hub::LogAd(EventName::AdViewed, "X2"); },
-       {"GameAnalytics AdEvent.AdViewed.X2", "AppMetrica video_ads_watch ad_type=rewarded placement=X2 network=undefined result=AdViewed"}},
-      {[] { Hub::LogRateMeBtnClick(4); }, {"GameAnalytics Rating.4star(s)", "AppMetrica rate_us show_reason=new_player rate_result=4"}},
+       {"GameAnalytics AdEvent.AdViewed.X2",
+        "AppMetrica video_ads_watch ad_type=rewarded placement=X2 network=undefined result=AdViewed"}},
+      {[] { Hub::LogRateMeBtnClick(4); },
+       {"GameAnalytics Rating.4star(s)", "AppMetrica rate_us show_reason=new_player rate_result=4"}},
       {Hub::LogFirstLaunch, {"AppsFlyer FirstLaunch", "GameAnalytics FirstLaunch"}},
       {Hub::LogLaunch, Design("Launched")},
       {Hub::LogPlayerLevel, Design("ReachedLevel.Level1")},
@@ -94,9 +99,14 @@ TEST(Analytics, EachServiceReceivesItsOwnViewOfAMoment) {
       {[] { Hub::LogEcoBuy(2, 49); }, {}},
       {[] { Hub::LogIncomeMakerUnlocked("Geo1"); }, {}},
       {[&] { Hub::LogAchievement(achievement); }, Design("Achievement.GainedAchievement.Full House")},
-      {[] { Hub::LogMilestone(Upgrade(0), "Wind1"); }, Design("ReachedMilestone.Workers25.BonusMultiplyIncome.Area3.BuildingWind1")},
-      {[] { Hub::LogIntraPurchase(Upgrade({8, 9})); }, Design("IntraPurchase.TypeMultiplyIncome.Amount2.Price8000000000.CurrencyCoins")},
-      {[] { LogPurchase(R"({"Payload":"{\"Json\":\"order\",\"Signature\":\"sealed\"}"})"); }, Lines(kPurchase, kPurchase + 6)},
+      {[] { Hub::LogMilestone(Upgrade(0), "Wind1"); },
+       Design("ReachedMilestone.Workers25.BonusMultiplyIncome.Area3.BuildingWind1")},
+      {[] {
+         Hub::LogIntraPurchase(Upgrade({8, 9}));
+       },
+       Design("IntraPurchase.TypeMultiplyIncome.Amount2.Price8000000000.CurrencyCoins")},
+      {[] { LogPurchase(R"({"Payload":"{\"Json\":\"order\",\"Signature\":\"sealed\"}"})"); },
+       Lines(kPurchase, kPurchase + 6)},
       {[] { LogPurchase(""); }, Lines(kPurchase, kPurchase + 4)},
       {[] { LogPurchase(R"({"Payload":"{cut off"})"); }, Lines(kPurchase, kPurchase + 4)},
       {[] { AdManager::IsTester = true; }, {}},

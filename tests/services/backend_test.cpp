@@ -14,7 +14,11 @@ constexpr int kShippedVersion = 101080;
 
 class BackEnd : public testing::Test {
  protected:
-  BackEnd() { game.WithSave(FarmSave(2)).LaunchHere(); }
+  BackEnd() {
+    game.WithSave(FarmSave(2)).LaunchHere();
+    shippedRank = DbManager::GetTitleForLevel(1);
+    newRank = DbManager::GetTitleForLevel(7);
+  }
 
   /// The shipped balance, but for the name of the first rank.
   static std::string BalanceFile(const std::string& rank) {
@@ -41,8 +45,7 @@ class BackEnd : public testing::Test {
   int Installed() { return game.Player()["installedLogicVersion"]; }
 
   Game game;
-  const std::string shippedRank = DbManager::GetTitleForLevel(1);
-  const std::string newRank = DbManager::GetTitleForLevel(7);
+  std::string shippedRank, newRank;
 };
 
 TEST_F(BackEnd, ANewerBalanceFileIsAppliedAndKept) {
@@ -52,10 +55,15 @@ TEST_F(BackEnd, ANewerBalanceFileIsAppliedAndKept) {
   EXPECT_EQ(Installed(), 101081);
 
   Publish("101081", "gone");
+  DbManager::GetDefaultLogicSettings();  // Back to the tables, as after a start.
+  ASSERT_EQ(DbManager::GetTitleForLevel(1), shippedRank);
+  Reconnect();
+  EXPECT_EQ(DbManager::GetTitleForLevel(1), newRank);
+
   game.Relaunch();
-  EXPECT_EQ(game.Player()["remoteLogicSettings"]["LevelTitles"]["1"], newRank);
+  EXPECT_THAT(game.Player()["remoteLogicSettings"]["LevelTitles"][0].dump(), testing::HasSubstr(newRank));
   EXPECT_EQ(game.CountLogged("logic data was successfully downloaded"), 1);
-  EXPECT_EQ(game.CountLogged("Logic settings is`nt need to be updated"), 1);
+  EXPECT_EQ(game.CountLogged("Logic settings is`nt need to be updated"), 2);
 }
 
 TEST_F(BackEnd, ABadFileOrAVersionThatIsNotNewerChangesNothing) {

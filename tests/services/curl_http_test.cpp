@@ -7,6 +7,9 @@
 #include <optional>
 #include <thread>
 
+#include "services/baas_manager.h"
+#include "support/game.h"
+
 namespace ludrel {
 namespace {
 
@@ -70,6 +73,24 @@ TEST_F(Web, PutSendsTheBytesWithTheirType) {
   CurlHttp http;
   http.Put(address + "/save", bytes, "application/json", Keep());
   EXPECT_EQ(Await(http).body, "application/json" + bytes);
+}
+
+TEST_F(Web, TheGamesUploadsReachTheWebAndSucceedOnlyWithStatus200) {
+  server.Put("/taken", [](const Request&, Response& response) { response.status = 200; });
+  server.Put("/refused", [](const Request&, Response& response) { response.status = 403; });
+  Listen();
+  Game game;
+  game.LaunchHere();
+
+  for (const auto& [path, expected] : {std::pair("/taken", true), std::pair("/refused", false)}) {
+    std::optional<bool> stored;
+    BAASManager::Instance()->UploadFilePUT(address + path, "{}", "application/json",
+                                           Action::Unowned([&] { stored = true; }),
+                                           Action::Unowned([&] { stored = false; }));
+    while (!stored) game.Wait(0.1);
+    EXPECT_EQ(*stored, expected);
+  }
+  EXPECT_EQ(game.CountLogged("Error: HTTP PUT data. Details: [Forbidden] - Forbidden"), 1);
 }
 
 TEST_F(Web, UnsafeOrBrokenDownloadsFailWithNoBody) {

@@ -4,9 +4,9 @@
 #include "core/player_data.h"
 #include "core/plots/income_maker.h"
 #include "core/storage/ludrel_storage_manager.h"
-#include "support/journal.h"
 #include "services/server_time.h"
 #include "shell/tf.h"
+#include "support/journal.h"
 #include "support/saves.h"
 
 namespace ludrel {
@@ -43,7 +43,8 @@ TEST_F(Reminders, APauseSchedulesWhatComesDueFirstAndAResumeWithdrawsIt) {
   save["GainedBonusIds"] = {"id_Coins_1_1"};
   game.WithSave(save).LaunchHere();
   PlayerData& player = *PlayerData::Instance();
-  const std::pair<const char*, float> boosters[] = {{"Coal", 900}, {"Geo", 500}, {"Wind", 500}, {"Water", 700.9f}, {"Nuke", 10}, {"Recycle", 5}};
+  const std::pair<const char*, float> boosters[] = {{"Coal", 900},     {"Geo", 500}, {"Wind", 500},
+                                                    {"Water", 700.9f}, {"Nuke", 10}, {"Recycle", 5}};
   for (const auto& [name, seconds] : boosters) player.BonusCounters[name] = seconds;
   player.HarvestCounter = 120.5f;
   player.rewardedTime = ServerTime::Instance()->CurrentTime().AddSeconds(-86'000);

@@ -24,6 +24,13 @@ Service& AddService(Node& root, std::string name) {
   return root.AddChild(std::move(name)).Add<Service>();
 }
 
+/// Shows a grey face on a green button while it cannot be pressed.
+class GreyWhileOff : public Component {
+  void Update() override { node().Get<Image>()->sprite = node().Get<Button>()->interactable ? on_ : off_; }
+
+  Sprite on_ = Sprite::Load("ui/button-green"), off_ = Sprite::Load("ui/button-grey");
+};
+
 void AddStars(RateMeManager& dialog, Node& stage) {
   for (int number = 1; number <= 5; ++number) {
     const float offset = static_cast<float>(number - 3);
@@ -42,6 +49,7 @@ void AddStars(RateMeManager& dialog, Node& stage) {
 
 void AddAnswers(RateMeManager& dialog, Node& body) {
   dialog.ConfirmButton = AddPopupButton(body, "Popup.Main", {"Rate.Send"}, {kColumn, 106}, {330, 84}).button;
+  dialog.ConfirmButton->node().Add<GreyWhileOff>();
   dialog.ConfirmButton->onClick.Add({dialog, &RateMeManager::OnClickRate});
   TextButton(body, "Popup.Second", "blue", Term("Rate.Later"), {kColumn - 108, 190}, {204, 62},
              {dialog, &RateMeManager::OnClickRemind});
