@@ -19,3 +19,10 @@ add_test(NAME Window.PlaysWithAMouse COMMAND ${PROJECT_SOURCE_DIR}/tests/host/wi
 add_test(NAME Layers.IncludeOnlyWhatLiesBelow COMMAND ${PROJECT_SOURCE_DIR}/tests/layers_test.sh)
 
 ludrel_program(ludrel-bench bench LINK ludrel_driver benchmark::benchmark_main)
+target_sources(ludrel-bench PRIVATE tests/support/saves.cpp)
+target_include_directories(ludrel-bench PRIVATE tests)
+
+ludrel_program(ludrel-fuzz tests/fuzz LINK ludrel_driver)
+target_sources(ludrel-fuzz PRIVATE tests/support/saves.cpp tests/support/child_process.cpp)
+target_include_directories(ludrel-fuzz PRIVATE tests)
+add_dependencies(ludrel-fuzz ludrel-drive)
