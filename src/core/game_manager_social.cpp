@@ -47,7 +47,7 @@ void GameManager::PerformFriendWorkerStep() {
   std::vector<IncomeMaker*> staffed = UnlockedPlots();
   std::erase_if(staffed, std::not_fn(HasFarmers));
   if (worker.IsRunning || staffed.empty()) return;
-  worker.FriendAvatar->sprite = PickFrom(PickFrom(staffed)->FriendFarmers).Avatar();
+  if (worker.FriendAvatar) worker.FriendAvatar->sprite = PickFrom(PickFrom(staffed)->FriendFarmers).Avatar();
   worker.RunWorker();
 }
 

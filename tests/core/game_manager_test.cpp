@@ -117,6 +117,7 @@ TEST_F(Farm, TheSilenceBehindAVideoIsNeverSaved) {
 TEST_F(Farm, TimersRunDownAndAnOfferGivesWayToTheNext) {
   Json save = FarmSave(5);
   save["HarvestCounter"] = 100;
+  save["BundlesWereActivated"] = true;
   PlayerData& player = Begin(save);
   const int offer = player.CurrentBundle;
   player.DailyDoubleCounter = 10;

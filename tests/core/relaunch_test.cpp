@@ -1,4 +1,5 @@
 // What a player finds after closing the game, or having it killed.
+#include "data/enum_names.h"
 #include "support/game.h"
 #include "support/saves.h"
 
@@ -85,6 +86,7 @@ TEST(Relaunch, WhatTheCatalogueDoesNotKnowIsDroppedOrReset) {
   save["IncomeMakers"].push_back(save["IncomeMakers"][2]);
   save["UnlockedAreas"] = {1, 1, 77, 3};
   save["CurrentBundle"] = 999;
+  save["BundleCounter"] = 1000;
   save["Money"] = {{"Coins", nullptr}, {"Bucks", Amount(-5)}};
   save["GainedDrawings"] = {{"Steam9", Json::array()}, {"Coal1", nullptr}};
   save["BonusCounters"] = {{"CoalPower", 50}, {"Geo", 50}};
@@ -111,6 +113,8 @@ TEST(Relaunch, WhatTheCatalogueDoesNotKnowIsDroppedOrReset) {
 }
 
 enum class Stage { Offer, Tapping, Complete, Restarting, Counting, Paid };
+
+void PrintTo(Stage stage, std::ostream* out) { *out << ToString(stage); }
 
 void HarvestUpTo(Game& game, Stage stage) {
   game.ClosePopups();
@@ -152,7 +156,8 @@ TEST_P(QuitDuringHarvest, NeitherLosesNorDoublesTheShares) {
   EXPECT_EQ(player["HarvestCounter"], 86400);
   EXPECT_THAT(Units(player), IsEmpty());
   EXPECT_THAT(game.Popups(), IsEmpty());
-  EXPECT_TRUE(game.CanPress("BuildButton"));
+  EXPECT_THAT(game.Targets(), testing::IsSupersetOf({"BuildButton", "MainMenuButton"}));
+  EXPECT_TRUE(game.Shows("0/s")) << "the counters are back";
   game.Tap("Plot1");
   EXPECT_THAT(Units(game.Player()), ElementsAre(1));
 }

@@ -11,7 +11,9 @@ namespace ludrel {
 namespace {
 
 const std::vector<Drawing>& PiecesOf(const std::string& type) {
-  return PlayerData::Instance()->GainedDrawings.at(type);
+  static const std::vector<Drawing> kNone;  // A save may lack a kind.
+  const auto& drawings = PlayerData::Instance()->GainedDrawings;
+  return drawings.contains(type) ? drawings.at(type) : kNone;
 }
 
 std::vector<Ref<Image>> ImagesUnder(const Node& parent) {
