@@ -13,11 +13,13 @@ namespace {
 /// The sockets of the battery yard, from the back.
 constexpr Vec2 kSockets[] = {{-27, -16.5}, {-24, -1}, {7, 0.5}, {10, 16}, {41, 17.5}};
 
-LudrelStorageUpgrade& AddBatteries(Node& parent, Vec2 at) {
+/// `vacancyAlpha` is how strongly the batteries still to be bought are hinted at.
+LudrelStorageUpgrade& AddBatteries(Node& parent, Vec2 at, float vacancyAlpha) {
   Node& yard = Group(parent, "Batteries", at);
   Art(yard, "farm/battery-yard");
   auto& display = yard.Add<LudrelStorageUpgrade>();
   for (const Vec2 socket : kSockets) {
+    Art(yard, "farm/battery-silver", socket).color = kInk.WithAlpha(vacancyAlpha);
     display.silverBatteries.push_back(Art(yard, "farm/battery-silver", socket).node().SetActive(false));
     Node& gold = Art(yard, "farm/battery-gold", socket).node().SetActive(false);
     display.goldBatteries.push_back(gold);
@@ -28,7 +30,7 @@ LudrelStorageUpgrade& AddBatteries(Node& parent, Vec2 at) {
 
 }  // namespace
 
-void BuildStorage(Node& stage) { stage.Add<LudrelStorageManager>().storageUpgrade = AddBatteries(stage, kBatteryYard); }
+void BuildStorage(Node& stage) { stage.Add<LudrelStorageManager>().storageUpgrade = AddBatteries(stage, kBatteryYard, 0); }
 
 void BuildStoragePopup(Node& panels) {
   auto& popup = AddPopup<LudrelStoragePopup>(panels, PopupType::LudrelStoragePopup);
@@ -41,7 +43,7 @@ void BuildStoragePopup(Node& panels) {
   popup.description->minFontSize = 16;
   popup.statsLabel = views.text;
   popup.storeButton = views.main.button;
-  AddBatteries(*views.stage, {-124, 8}).node().SetScale(1.3f);
+  AddBatteries(*views.stage, {-120, 8}, 0.2f).node().SetScale(1.4f);
 
   Image& locker = Panel(popup.storeButton->node(), "ui/button-grey", {}, popup.storeButton->node().Size());
   locker.sliceScale = 1.5f;
