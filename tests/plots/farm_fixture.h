@@ -6,9 +6,8 @@
 #include "core/player_data.h"
 #include "core/plots/income_maker.h"
 #include "data/db_manager.h"
-#include "data/enum_names.h"
-#include "data/farm_settings.h"
 #include "support/game.h"
+#include "support/saves.h"
 
 namespace ludrel {
 
@@ -17,17 +16,9 @@ namespace ludrel {
 class FarmTest : public testing::Test {
  protected:
   /// Starts with the first `plots` areas bought, one unit on each, no coins, and every cycle at its start.
-  void Begin(int plots, Json save = Json::object()) {
-    save["FirstLaunch"] = false;
-    save["LastTime"] = game.options.now.ToIso();
-    save["UnlockedAreas"] = {1};
-    for (int step = 1; step <= FarmSettings::TutorialSteps; ++step) {
-      save["TutorialEvents"].push_back(ToString(static_cast<TutorEvent>(step)));
-    }
-    const char* kinds[] = {"Coal1", "Geo1", "Wind1", "Oil1", "Heat1", "Gas1", "Hydro1", "Sun1", "Nuke1"};
-    for (int area = 1; area <= plots; ++area) {
-      save["IncomeMakers"].push_back({{"Area", area}, {"Type", kinds[area - 1]}, {"Unlocked", true}, {"UnitsCount", 1}});
-    }
+  void Begin(int plots, const Json& moreToSave = Json::object()) {
+    Json save = FarmSave(plots);
+    save.update(moreToSave);
     game.WithSave(save).LaunchHere().ClosePopups();
     game.Wait(1);
 

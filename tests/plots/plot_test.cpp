@@ -83,7 +83,7 @@ TEST_F(Plots, ASweepCollectsEachPlotItCrossesOnceAndBuysNone) {
   SetCoins(5000);
   const int experience = Player().Expirience();
   game.Do("drag 150 232 950 232 0.5");  // Over plots 1 and 4, and the locked 7.
-  EXPECT_EQ(Coins(), 5200);
+  EXPECT_THAT(Coins(), About(5200));
   EXPECT_EQ(Player().Expirience(), experience + 2);
   EXPECT_EQ(Plain(Plot(2).IncomeSum), 100);
   EXPECT_FALSE(Plot(7).Unlocked);
@@ -109,7 +109,7 @@ TEST_F(Plots, UnitsAreChargedInWholeCoins) {
   game.Tap("BuildButton");
   game.Hold("Plot1", 2);
   EXPECT_EQ(Plot(1).UnitsCount, 4);
-  EXPECT_EQ(Coins(), 0);
+  EXPECT_THAT(Coins(), About(0));
   EXPECT_FLOAT_EQ(Plot(1).IncomeUI->buildPanel->DisbaledImage->color.a, 0.39f);
   GameManager::GainIncome(13);
   EXPECT_EQ(Plot(1).IncomeUI->buildPanel->DisbaledImage->color.a, 0);

@@ -10,8 +10,8 @@ namespace {
 /// The shipped storage holds 7200 s and pays half.
 class TimeAway : public FarmTest {
  protected:
-  void BeginAutomatic(Json save = Json::object()) {
-    Begin(1, std::move(save));
+  void BeginAutomatic(const Json& moreToSave = Json::object()) {
+    Begin(1, moreToSave);
     Plot(1).autoProgress = true;
   }
 

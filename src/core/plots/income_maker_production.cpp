@@ -75,7 +75,11 @@ RollingNumber IncomeMaker::IncomeAtEco(bool considerBonusObjects, double ecoMult
          bucksIncomeMultiplier * friends * ecoMultiplier;
 }
 
-RollingNumber IncomeMaker::GetIncomeInSecond() const { return GetIncome(true, true) / IncomeSpeed(); }
+RollingNumber IncomeMaker::GetIncomeInSecond() const {
+  const RollingNumber income = GetIncome(true, true), cycle = IncomeSpeed();
+  // A cycle below a millisecond rounds to nought as an amount.
+  return cycle.IsZero() ? income * (1 / IncomeSpeed()) : income / cycle;
+}
 
 bool IncomeMaker::CollectsItself() const { return autoProgress && GameManager::Mode != FarmMode::Recycle; }
 

@@ -45,7 +45,10 @@ void BuildStoragePopup(Node& panels) {
   popup.storeButton = views.main.button;
   AddBatteries(*views.stage, {-120, 8}, 0.2f).node().SetScale(1.4f);
 
-  Image& locker = Panel(popup.storeButton->node(), "ui/button-grey", {}, popup.storeButton->node().Size());
+  // It lies over the button and stops touches, since the popup wakes all its buttons once it has opened.
+  const Node& button = popup.storeButton->node();
+  Image& locker = Panel(*views.body, "ui/button-grey", button.LocalPosition(), button.Size());
+  locker.node().SetHitShape(HitShape::Box);
   locker.sliceScale = 1.5f;
   Icon(locker.node(), "icons/lock", {0, -7}, 64);
   popup.buttonLocker = locker.node();
