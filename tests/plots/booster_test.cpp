@@ -82,7 +82,7 @@ TEST_F(Boosters, BucksBuyTimeOnEveryPlotsBoosterOrAreOffered) {
 
 TEST_F(Boosters, TimeLeftIsWordedByItsSize) {
   Begin(1);
-  const std::pair<float, const char*> cases[] = {{30, "31 s"},         {59.5f, "60 s"},         {90, "0h 1m"},
+  const std::pair<float, const char*> cases[] = {{30, "31 s"},         {59.5f, "60 s"},      {90, "0h 1m"},
                                                  {86399.5f, "24h 0m"}, {90'060, "1d 1h 1m"}, {1e30f, "30+ days"}};
   for (const auto& [seconds, text] : cases) {
     Booster(BoosterBonusType::Coal).SetBonusTimeCounter(seconds);

@@ -42,7 +42,9 @@ class FarmTest : public testing::Test {
 
   static PlayerData& Player() { return *PlayerData::Instance(); }
   static IncomeMaker& Plot(int area) { return *GameManager::GetIncomeMaker(area); }
-  static BonusController& Booster(BoosterBonusType type) { return *BonusManager::Boosters().at(static_cast<int>(type)); }
+  static BonusController& Booster(BoosterBonusType type) {
+    return *BonusManager::Boosters().at(static_cast<int>(type));
+  }
   static double Plain(const RollingNumber& amount) { return amount.GetDoubleIfPossible(); }
   static double Coins() { return Plain(Player().GetMoney(GameCurrency::Coins)); }
   static void SetCoins(double coins) { Player().Money[GameCurrency::Coins] = coins; }

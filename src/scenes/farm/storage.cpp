@@ -30,7 +30,9 @@ LudrelStorageUpgrade& AddBatteries(Node& parent, Vec2 at, float vacancyAlpha) {
 
 }  // namespace
 
-void BuildStorage(Node& stage) { stage.Add<LudrelStorageManager>().storageUpgrade = AddBatteries(stage, kBatteryYard, 0); }
+void BuildStorage(Node& stage) {
+  stage.Add<LudrelStorageManager>().storageUpgrade = AddBatteries(stage, kBatteryYard, 0);
+}
 
 void BuildStoragePopup(Node& panels) {
   auto& popup = AddPopup<LudrelStoragePopup>(panels, PopupType::LudrelStoragePopup);
