@@ -19,7 +19,7 @@ BonusController& AddBooster(Node& boosters, BoosterBonusType type) {
   booster.Type = ToString(type);
   booster.boosterType = type;
   booster.performCounterTextColor = booster.baseCounterTextColor = booster.notPerformBonusTextColor = kWhite;
-  booster.lowCounterTextColor = Color::Hex(0xff8a74);
+  booster.lowCounterTextColor = Color::Hex(0xffc9c0);
   booster.performBonusTextColor = kGold;
   booster.disableBonusTextColor = Color::Hex(0xa9b8d6);
   return booster;
@@ -43,6 +43,9 @@ void BuildElementBooster(Node& boosters, const Site& site) {
   Node& button = Group(root, "Booster." + booster.Type, {}, kPlotTouchSize);
   button.Pivot({0.5f, 0.5f + kPanelPlace.y / kPlotTouchSize.y});
   booster.BoosterButton = button.Add<Button>();
+  Node& sparks = Group(button, "Sparks", kDialPlace);
+  booster.TweenAnimator = AddTurning(Art(sparks, "farm/sparks").node(), 6);
+  booster.ExtendedTweenAnimator = AddTurning(Art(sparks, "farm/sparks-strong").node(), 3);
   booster.InactiveImage = Art(button, "farm/board-violet", kBoardPlace);
   booster.ActiveImage = Art(button, "farm/board-orange", kBoardPlace);
   booster.AdditionalActiveImage = Art(button, "farm/board-teal", kBoardPlace);
@@ -51,9 +54,6 @@ void BuildElementBooster(Node& boosters, const Site& site) {
   booster.BonusValueText = Label(button, "", Outlined(30), {66, -34}, {64, 38});
   Node& video = Icon(button, "icons/video", {70, -27}, 38).node();
 
-  Node& sparks = Group(button, "Sparks", kDialPlace);
-  booster.TweenAnimator = AddTurning(Art(sparks, "farm/sparks").node(), 6);
-  booster.ExtendedTweenAnimator = AddTurning(Art(sparks, "farm/sparks-strong").node(), 3);
   Art(button, "farm/dial", kDialPlace);
   Node& ring = Art(button, "farm/ring-gold", kDialPlace).node();
   Icon(button, site.emblem, kDialPlace, 36);

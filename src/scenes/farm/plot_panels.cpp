@@ -46,7 +46,7 @@ Animator& AddWaitingCoin(Node& dial) {
   // The panel starts the swing anew when the coin is exactly upright, which it is at the very end alone.
   animator.State("CollectProgress", 1.4f)
       .Track(coin, Prop::Rotation, {{0, 0.1}, {0.12, 18}, {0.28, -15}, {0.42, 9}, {0.56, 0.1}, {1.4, 0, Ease::Step}})
-      .Track(coin, Prop::Scale, {{0, 1.05}, {0.2, 1.32}, {0.6, 1.05}});
+      .Track(coin, Prop::Scale, {{0, 1}, {0.2, 1.2}, {0.45, 1}});
   return animator;
 }
 
