@@ -33,7 +33,7 @@ Bonus* FindEntry(const std::string& id) {
 
 std::string AnalyticsId(const std::string& id) {
   const Bonus* pack = FindIn(Bonus::IAPItems, id);
-  return pack ? "cash_" + GeneralNumber(pack->Value) : id;
+  return pack ? fmt::format("cash_{}", pack->Value) : id;
 }
 
 ProductDefinition Define(const Bonus& item) {
