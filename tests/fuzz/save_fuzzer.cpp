@@ -25,6 +25,7 @@ using SteadyClock = std::chrono::steady_clock;
 constexpr unsigned kHangSeconds = 120;
 constexpr std::string_view kValues[] = {"null",
                                         "true",
+                                        "false",
                                         "0",
                                         "-1",
                                         "1",
@@ -85,6 +86,13 @@ constexpr std::string_view kScript[] = {"wait 22 5",     "back",
   std::abort();
 }
 
+/// Tells texts, whole numbers, other numbers and words apart.
+char KindOf(std::string_view value) {
+  if (value.find('"') != value.npos) return '"';
+  if (value.find_first_not_of(" -0123456789") == value.npos) return '0';
+  return value.find_first_of(".ENI") != value.npos ? '.' : 'w';
+}
+
 class Mutator {
  public:
   explicit Mutator(uint64_t seed) : random_(seed) {}
@@ -93,7 +101,7 @@ class Mutator {
 
   std::string Mutate(std::string text) {
     for (size_t edits = 1 + Below(4); edits > 0 && !text.empty(); --edits) {
-      Below(5) > 0 ? ReplaceValue(text) : Damage(text);
+      Below(8) > 0 ? ReplaceValue(text) : Damage(text);
     }
     return text;
   }
@@ -105,7 +113,13 @@ class Mutator {
     if (key_end == text.npos) return;
     const size_t start = text.find_first_not_of('[', key_end + 2);
     if (start == text.npos || text[start] == '{') return;
-    text.replace(start, text.find_first_of(",]}", start) - start, kValues[Below(std::size(kValues))]);
+    const size_t length = text.find_first_of(",]}", start) - start;
+    std::string_view value;
+    // Mostly one of the same kind, since any other is refused at once.
+    for (int tries = 0; tries < 12 && (value.empty() || KindOf(value) != KindOf(text.substr(start, length))); ++tries) {
+      value = kValues[Below(std::size(kValues))];
+    }
+    text.replace(start, length, value);
   }
 
   void Damage(std::string& text) {
