@@ -60,7 +60,7 @@ Clip& Whirl(Animator& animator, Node& blades) {
 Animator& AddBirds(Node& air) {
   Animator& animator = AddBody(air, AircraftController::kBirds);
   for (const Vec2 at : {Vec2(40, 0), Vec2(8, -16), Vec2(4, 15), Vec2(-28, -28), Vec2(-34, 26)}) {
-    Node& bird = Art(animator.node(), "world/bird", at, 1.4f).node();
+    Node& bird = Art(animator.node(), "world/bird", at * 1.3f, 1.9f).node();
     bird.Add<Animator>()
         .State("Flap", 0.6f)
         .Track(bird, Prop::ScaleY, {{0, 1.3}, {0.3, -0.7}, {0.6, 1.3}})

@@ -50,8 +50,8 @@ void BuildRow(Node& node) {
   row.doneBgImage = Panel(view, "rewards/card-green", {}, kRowSize);
   Breathe(AddClaimSign(row.doneBgImage->node(), "ui/button-orange"), 1.06f, 1);
 
-  row.iconImage = Icon(view, "", {-372, -4}, 64);
-  row.doneMarkImage = Icon(view, "rewards/check", {-348, 16}, 38);
+  row.iconImage = Icon(view, "", {-376, -4}, 64);
+  row.doneMarkImage = Icon(view, "rewards/check", {-354, 18}, 34);
   row.questGroupTitle = Label(view, "", Inked(20, kBrown), {-166, -22}, {328, 26}, kLeft);
   row.questTitle = Label(view, "", Inked(25), {-166, 7}, {328, 32}, kLeft);
   row.triggerText = Label(Panel(view, "ui/well", {56, -4}, {112, 42}).node(), "", Outlined(22), {}, {98, 30});
@@ -60,7 +60,7 @@ void BuildRow(Node& node) {
   row.bonusesView = {AddBadge(badges, "icons/buck"), AddBadge(badges, "icons/coin"), AddBadge(badges, "icons/share")};
   row.notAvailableMaskImage = Panel(view, "rewards/shade", {0, -2}, kRowSize - Vec2(2, 6));
   row.notAvailableMaskImage->color = Color::Hex(0x62749f, 0.42f);
-  Icon(row.notAvailableMaskImage->node(), "icons/lock", {-348, 16}, 38);
+  Icon(row.notAvailableMaskImage->node(), "icons/lock", {-354, 18}, 34);
 
   row.questGroupsSettings = {{EQuestGroup::WorkersHire, Sprite::Load("icons/build")},
                              {EQuestGroup::KeepEco, Sprite::Load("icons/eco")},
