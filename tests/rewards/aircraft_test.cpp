@@ -98,6 +98,8 @@ struct Sky {
   std::set<std::string> paths;
 };
 
+void PrintTo(const Sky& sky, std::ostream* out) { *out << sky.plots << " plots"; }
+
 class Flights : public testing::TestWithParam<Sky> {};
 
 TEST_P(Flights, GrowInKindWithTheFarm) {

@@ -25,7 +25,7 @@ TEST(DailyRewards, TwentyNineDaysGoRoundTheCalendar) {
     SCOPED_TRACE(day);
     OpenCalendar(game);
     const Json before = game.Player();
-    game.Tap(fmt::format("Day.{}", (day - 1) % 28 + 1), 0.1);
+    game.Tap(fmt::format("Day.{}", (day - 1) % 28 + 1), 0.5);
     const Json after = game.Player();
     const auto gained = [&](const char* currency) {
       return ValueOf(after["Money"][currency]) - ValueOf(before["Money"][currency]);

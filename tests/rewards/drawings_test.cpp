@@ -20,6 +20,13 @@ using testing::IsEmpty;
 Json SaveWithBoxes(int boxes) {
   Json save = FarmSave(9);
   save["DrawingsCount"] = Amount(boxes);
+  // Buying the first plot has discovered its plant.
+  for (const char* level : {"Locked", "Unlocked"}) {
+    for (int position = 0; position < 4; ++position) {
+      save["GainedDrawings"]["Coal1"].push_back(
+          {{"IncomeMakerType", "Coal1"}, {"Position", position}, {"Level", level}});
+    }
+  }
   return save;
 }
 

@@ -64,7 +64,8 @@ TEST(Quests, AClaimPaysOnceAndIsRemembered) {
   EXPECT_EQ(Money(game, "Coins"), 1500);
   EXPECT_THAT(game.Player()["questsWorkersSaves"], IsEmpty());
 
-  game.Relaunch().Tap("QuestsButton");
+  game.Relaunch().ClosePopups();
+  game.Tap("QuestsButton");
   EXPECT_FALSE(game.CanPress("Quest.workershire_1") || game.CanPress("Quest.visitstock_1"));
 }
 
