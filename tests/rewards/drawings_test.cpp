@@ -20,11 +20,14 @@ using testing::IsEmpty;
 Json SaveWithBoxes(int boxes) {
   Json save = FarmSave(9);
   save["DrawingsCount"] = Amount(boxes);
-  // Buying the first plot has discovered its plant.
-  for (const char* level : {"Locked", "Unlocked"}) {
-    for (int position = 0; position < 4; ++position) {
-      save["GainedDrawings"]["Coal1"].push_back(
-          {{"IncomeMakerType", "Coal1"}, {"Position", position}, {"Level", level}});
+  // As on a farm whose plots were bought: each first grade is discovered.
+  for (const std::string plant : {"Coal", "Geo", "Wind", "Oil", "Heat", "Gas", "Hydro", "Sun", "Nuke"}) {
+    for (const char grade : {'1', '2', '3'}) {
+      const std::string type = plant + grade;
+      for (int piece = 0; piece < (grade == '1' ? 8 : 4); ++piece) {
+        save["GainedDrawings"][type].push_back(
+            {{"IncomeMakerType", type}, {"Position", piece % 4}, {"Level", piece < 4 ? "Locked" : "Unlocked"}});
+      }
     }
   }
   return save;

@@ -49,6 +49,7 @@ TEST(Quests, AClaimPaysOnceAndIsRemembered) {
   Json save = QuestSaveGame();
   save["HarvestRounds"] = 1;
   game.WithSave(save).Launch();
+  game.ClosePopups();
   const double bucks = Money(game, "Bucks");
   game.Tap("QuestsButton");
   game.Tap("Quest.workershire_2", 0.1);

@@ -10,10 +10,12 @@
 namespace ludrel {
 namespace {
 
+/// A type that an older save does not know has none.
 const std::vector<Drawing>& PiecesOf(const std::string& type) {
-  static const std::vector<Drawing> kNone;  // A save may lack a kind.
-  const auto& drawings = PlayerData::Instance()->GainedDrawings;
-  return drawings.contains(type) ? drawings.at(type) : kNone;
+  static const std::vector<Drawing> kNone;
+  const auto& collection = PlayerData::Instance()->GainedDrawings;
+  const auto found = collection.find(type);
+  return found == collection.end() ? kNone : found->second;
 }
 
 std::vector<Ref<Image>> ImagesUnder(const Node& parent) {
