@@ -203,8 +203,9 @@ void MainMenuManager::HideMainMenu() {
   BoxButtonShow();
   MainMenu->SetActive(false);
   if (!PopupManager::PopupIsShown()) game->EnableAllIncomeMakers(true);
-  RestoreHud();
+  // Cleared first: the HUD ignores a change of mode while the shop is open.
   IsActive = false;
+  RestoreHud();
   // A goal that was met inside the shop counts once the shop has closed.
   game->InvokeWithDelay([] { TutorialManager::Instance()->TryFinishTutorStep(false); }, GameManager::wait01Second);
 }
