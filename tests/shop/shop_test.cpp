@@ -103,7 +103,7 @@ TEST_F(Shop, BucksBuyTimeUntilTheyRunOutAndThenLeadToTheStore) {
   game.Tap("Slot.id_Bucks_2");
   EXPECT_THAT(game.Popups(), ElementsAre("GetBucks"));
   EXPECT_EQ(Held("Bucks"), 10);
-  game.Tap("Popup.Second", 1);
+  game.Tap("Popup.Main", 1);
   EXPECT_TRUE(game.CanPress("Slot.cash.0005"));
 }
 

@@ -114,7 +114,7 @@ BuyItemController& OnlyFor(BonusType type, BuyItemController& slot) {
 
 BuyItemController& AddHotPick(Node& shelf, int number) {
   BuyItemController& slot = AddSlot(shelf, {"gold"}, kAnyCurrency, number);
-  Image& tag = Panel(slot.node(), "ui/button-red", {0, -188}, {124, 38});
+  Image& tag = Panel(slot.node(), "ui/button-red", {0, -184}, {124, 38});
   tag.sliceScale = 0.6f;
   Label(tag.node(), Term("Shop.HotPick"), Outlined(19), {0, -3}, {108, 26});
   return slot;
