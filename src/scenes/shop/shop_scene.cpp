@@ -174,9 +174,9 @@ void FillBoxesPage(Node& page, MainMenuManager& menu, TutorialManager& tutorial)
   tutorial.BuyDrawButton = tutorial.BuyDrawWithCoin->node().SetLayer("TutorialBuyDraw");
   add_box_slot(kBucksNumber);
 
-  Label(page, Term("Shop.Boxes.Title"), Inked(36), {780, 330}, {250, 46});
-  Label(page, Term("Shop.Boxes.Text"), Inked(25, kBrown), {780, 470}, {240, 220}, kTop);
-  AddForeman(page, {1036, 646}, 0.74f);
+  Label(page, Term("Shop.Boxes.Title"), Inked(36), {880, 292}, {440, 46});
+  Label(page, Term("Shop.Boxes.Text"), Inked(25, kBrown), {772, 490}, {216, 280});
+  AddForeman(page, {1042, 646}, 0.74f);
 
   const Cover cover = AddCover(page, "offers/drawing", "Shop.Locked.Title");
   Icon(cover.node, "icons/lock", {-178, 100}, 80);
