@@ -161,6 +161,7 @@ void FillStoragePage(Node& page, MainMenuManager& menu) {
 
   const Cover cover = AddCover(page, "offers/full-storage", "Shop.Storage.Full.Title");
   cover.text.SetText(Term("Shop.Storage.Full.Text"));
+  for (int star = -2; star <= 2; ++star) Icon(cover.node, "icons/star", {180 + 72 * star, 110}, 64);
   menu.StorageMenuLocker = cover.node;
 }
 
