@@ -113,6 +113,7 @@ TEST_F(PopupFlows, AHarvestByTapsPaysItsSharesAndHoldsThemOnceInEveryFrame) {
   EXPECT_THAT(game.Popups(), IsEmpty());
   EXPECT_NEAR(Purse("Shares"), 1337, 0.01);
   EXPECT_THAT(game.Targets(), testing::IsSupersetOf({"Plot1", "MainMenuButton", "BuildButton", "StorageButton"}));
+  EXPECT_TRUE(game.Shows("1.34K") || game.Shows("1.33K")) << "The counters are back.";
 }
 
 TEST_F(PopupFlows, AnEarlyHarvestCostsAVideoAndSurvivesQuittingDuringThePayout) {

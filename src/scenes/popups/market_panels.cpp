@@ -40,7 +40,10 @@ void BuildPayout(Node& panels) {
                                                       .speech = "Popup.PostHarvest.Speech",
                                                       .picture = "popups/share-chart",
                                                       .caption = "Popup.PostHarvest.Caption",
-                                                      .amountIcon = "popups/arrow-up"});
+                                                      .amountIcon = "popups/arrow-up", .note = "Popup.PostHarvest.Note"});
+  // The new round starts with an empty HUD, and it is this popup's going that fills it again.
+  popup.HideBuildButton = popup.HideX2Button = popup.HideFriendsButton = popup.HideHarvestButton = true;
+  popup.HideStorageButton = popup.HideMenuButton = popup.HideSpecialOffers = true;
   views.amount->SetText("0%");
   Node& body = *views.body;
   Node& plaque = Panel(body, "ui/well", {107, 160}, {400, 68}).node();
@@ -76,7 +79,8 @@ void BuildMarketPopups(Node& panels) {
                                                                                     .picture = "popups/share-case",
                                                                                     .caption = "Popup.Harvest.Caption",
                                                                                     .amountIcon = "icons/share",
-                                                                                    .main = {"Popup.Harvest.Button"}});
+                                                                                    .note = "Popup.Harvest.Note",
+.main = {"Popup.Harvest.Button"}});
   StarBurst(*sold.stage, {}, 320).playOnEnable = true;
   BuildPayout(panels);
   BuildSharesSummary(panels);

@@ -66,8 +66,10 @@ void BuildBucksOffer(Node& panels) {
                           .tint = "green",
                           .main = {.caption = "Popup.GetBucks.Shop", .icon = "icons/shop", .face = "blue"},
                           .second = {"Popup.GetBucks.Buy", "Popup.GetBucks.Buy"}});
-  popup.BonusValue = views.caption;
+  views.amount->node().Parent()->At(102, -34);
   popup.NumberValue = views.amount;
+  views.note->node().At(102, 34).Sized(228, 64);
+  popup.BonusValue = views.note;
   popup.CounterValue = views.second.caption;
 }
 

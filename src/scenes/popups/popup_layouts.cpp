@@ -16,7 +16,7 @@ std::string TermIfAny(const std::string& term) { return term.empty() ? term : Te
 void Wave(Node& arm, Mood mood) {
   Animator& animator = arm.Add<Animator>();
   if (mood == Mood::Worried) {
-    animator.State("Shrug", 2.6f).Track(arm, Prop::Rotation, {{0, 38}, {1.3, 30}, {2.6, 38}}).Loop();
+    animator.State("Shrug", 2.6f).Track(arm, Prop::Rotation, {{0, 20}, {1.3, 13}, {2.6, 20}}).Loop();
     return;
   }
   animator.State("Wave", 3.2f)
@@ -44,7 +44,7 @@ void AddTexts(DialogViews& views, const Dialog& dialog) {
   const Color brown = dialog.tint == "gold" ? kCaptionBrown : kInk;
   views.text = Label(stage, TermIfAny(dialog.text), Inked(25, brown), {kX, 0}, {kWidth, 166});
   views.caption = Label(stage, TermIfAny(dialog.caption), Inked(25, brown), {kX, -48}, {kWidth, 32});
-  const IconText amount = Amount(stage, dialog.amountIcon, Outlined(54), {kX, 0}, kWidth - 52);
+  const IconText amount = Amount(stage, dialog.amountIcon, Outlined(54), {kX, 0}, dialog.amountIcon.empty() ? kWidth + 70 : kWidth + 22);
   amount.icon.node().Sized(46, 46).SetActive(!dialog.amountIcon.empty());
   amount.text.minFontSize = 24;
   views.amount = amount.text;
@@ -80,6 +80,7 @@ PopupFrame BuildPaper(Node& parent, const std::string& title, Vec2 size) {
 PopupFrame BuildFrame(FarmPopup& popup, const std::string& title, Vec2 size) {
   const PopupFrame frame = BuildPaper(popup.node(), title, size);
   Node& body = *frame.body;
+  popup.HideTutorial = true;  // Every popup puts the finger away; this is what brings it back.
   popup.CloseButtonPlace = kFramePlace + Vec2(size.x / 2 - 16, -size.y / 2 + 18);
 
   Animator& animator = popup.node().Add<Animator>();

@@ -202,6 +202,7 @@ Routine FarmPopup::PayOutShares(RollingNumber won) {
   PlayerData& player = *PlayerData::Instance();
   const RollingNumber startShares = player.GetMoney(GameCurrency::Shares);
   const RollingNumber endBonus = won * player.GetSharesIncomeMultiplier() * 100;
+  UIManager::Instance()->Accounting->Animator->Play("AccountingShow");  // Hidden since the harvest began.
   Log("PostHarvest value: {}", won.ToString());
   for (float counter = 0; counter < kPayoutSeconds;) {
     co_await EndOfFrame();
