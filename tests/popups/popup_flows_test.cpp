@@ -24,7 +24,7 @@ class PopupFlows : public testing::Test {
   double Purse(const char* currency) { return ValueOf(game.Player()["Money"][currency]); }
   double BoosterSeconds(const char* name) { return game.Player()["BonusCounters"][name]; }
 
-  /// From the open market offer to the first frames of the payout.
+  /// From the start of the harvest to the first frames of the payout.
   void SellEveryPlot() {
     EXPECT_EQ(game.State()["mode"], "Harvest");
     for (int plot = 1; plot <= 6; ++plot) {
@@ -113,7 +113,7 @@ TEST_F(PopupFlows, AHarvestByTapsPaysItsSharesAndHoldsThemOnceInEveryFrame) {
   EXPECT_THAT(game.Popups(), IsEmpty());
   EXPECT_NEAR(Purse("Shares"), 1337, 0.01);
   EXPECT_THAT(game.Targets(), testing::IsSupersetOf({"Plot1", "MainMenuButton", "BuildButton", "StorageButton"}));
-  EXPECT_TRUE(game.Shows("1.34K") || game.Shows("1.33K")) << "The counters are back.";
+  EXPECT_TRUE(game.Shows("1.34K")) << "The counters are back.";
 }
 
 TEST_F(PopupFlows, AnEarlyHarvestCostsAVideoAndSurvivesQuittingDuringThePayout) {
@@ -128,6 +128,23 @@ TEST_F(PopupFlows, AnEarlyHarvestCostsAVideoAndSurvivesQuittingDuringThePayout) 
   game.Relaunch().Wait(5);
   EXPECT_NEAR(Purse("Shares"), 1337, 0.01);
   EXPECT_GT(game.Player()["HarvestCounter"], 86000);
+}
+
+TEST_F(PopupFlows, ResettingProgressCanBeCancelledAndOtherwiseGreetsANewPlayer) {
+  Launch(SixPlotSave());
+  game.Tap("MainMenuButton");
+  game.Tap("Tab.Settings");
+  game.Tap("Settings.Reset");
+  game.Tap("Popup.Second");
+  EXPECT_EQ(game.Player()["IncomeMakers"].size(), 6);
+
+  game.Tap("Settings.Reset");
+  game.Tap("Popup.Main", 2);
+  game.WaitForFarm();
+  EXPECT_THAT(game.Player()["IncomeMakers"], IsEmpty());
+  EXPECT_THAT(game.Popups(), ElementsAre("FirstTime"));
+  game.Tap("Popup.Main");
+  EXPECT_EQ(game.Player()["FirstLaunch"], false);
 }
 
 class DailyDouble : public PopupFlows {

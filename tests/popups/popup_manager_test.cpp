@@ -45,12 +45,40 @@ TEST_F(Popups, EveryPlainPanelFitsItsTextsAndGivesTheFarmBack) {
   using enum PopupType;
   const RollingNumber large(8.88, 299);
   std::vector<std::pair<PopupType, PopupValues>> requests = {
-      {PrePause, {large}},  {PostPause, {large}}, {Pause, {large}},
-      {PreRecycle, {5.f}},  {PostRecycle, {large}}, {AdHarvest, {large}},
-      {PreHarvest, {large}}, {GetBucks, {Bonus::BuyItems.front()}}, {CommonMessageIcon, {"Title", "Text", "Button", Sprite()}}};
-  for (const PopupType type : {FacebookConnect, MoleFacebookConnect, NotConnected, FirstTime, Exit, SharesPopup, RateInitial,
-        RateFacebook, NoAds, SkippedAds, FailedAds, PreWind, ExtendWind, PostWind, PreSun, ExtendSun, PostSun, Credits,
-        ResetProgress, IncreaseEco10, PreElement, ExtendElement, PostElement, PreAllElement, PostAllElement}) {
+      {PrePause, {large}},
+      {PostPause, {large}},
+      {Pause, {large}},
+      {PreRecycle, {5.f}},
+      {PostRecycle, {large}},
+      {AdHarvest, {large}},
+      {PreHarvest, {large}},
+      {GetBucks, {Bonus::BuyItems.front()}},
+      {CommonMessageIcon, {"Title", "Text", "Button", Sprite()}}};
+  for (const PopupType type : {FacebookConnect,
+                               MoleFacebookConnect,
+                               NotConnected,
+                               FirstTime,
+                               Exit,
+                               SharesPopup,
+                               RateInitial,
+                               RateFacebook,
+                               NoAds,
+                               SkippedAds,
+                               FailedAds,
+                               PreWind,
+                               ExtendWind,
+                               PostWind,
+                               PreSun,
+                               ExtendSun,
+                               PostSun,
+                               Credits,
+                               ResetProgress,
+                               IncreaseEco10,
+                               PreElement,
+                               ExtendElement,
+                               PostElement,
+                               PreAllElement,
+                               PostAllElement}) {
     requests.push_back({type, {}});
   }
   for (const InfoType subject : EnumValues<InfoType>()) requests.push_back({Info, {subject}});
@@ -79,6 +107,16 @@ TEST_F(Popups, OnlyAGreetingOpensOverAnotherAndLeavesItAsItWas) {
   EXPECT_THAT(game.Popups(), ElementsAre("Credits"));
   EXPECT_TRUE(Darkened());
   EXPECT_TRUE(game.CanPress("Popup.Outside"));
+  game.Tap("Popup.Close");
+  ExpectFarmIsFree();
+}
+
+TEST_F(Popups, AGreetingThatReplacesAClosingPopupDarkensTheFarmAgain) {
+  Show(PopupType::Credits);
+  game.Do("away 600");
+  game.Wait(1.5);
+  EXPECT_THAT(game.Popups(), ElementsAre("Pause"));
+  EXPECT_TRUE(Darkened());
   game.Tap("Popup.Close");
   ExpectFarmIsFree();
 }

@@ -71,7 +71,8 @@ void AddMessages(MainScene& scene) {
   UIManager& ui = *scene.ui;
   Node& top = Stage(*scene.top, "Messages", kTop);
   ui.HarvestText = AddHeadline(Stage(*scene.hud, "Headline", kTop), "Hud.Harvest");
-  ui.WaitText = AddHeadline(top, "Hud.Wait");
+  ui.WaitText = AddHeadline(Stage(*scene.top, "Footline"), "Hud.Wait");
+  ui.WaitText->node().At(680, 684);  // Under the payout popup, clear of the counters.
   for (const float y : {108, 180, 252}) ui.BonusPopups.emplace_back(AddToast(top, {640, y}, 600));
 
   Node& middle = Stage(*scene.top, "Finds");

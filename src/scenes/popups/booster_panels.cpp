@@ -24,9 +24,15 @@ void BuildBooster(Node& panels, const BoosterPopups& booster) {
   };
   add(booster.start, booster.terms, {.text = "Popup.PreElement.Text", .main = VideoButton("Popup.Boost.Button")});
   add(booster.extend, "Popup.Extend",
-      {.caption = "Popup.TimeLeft", .amountIcon = "icons/clock", .note = "Popup.Boosted.Note", .main = VideoButton("Popup.Extend.Button")});
+      {.caption = "Popup.TimeLeft",
+       .amountIcon = "icons/clock",
+       .note = "Popup.Boosted.Note",
+       .main = VideoButton("Popup.Extend.Button")});
   add(booster.running, "Popup.Boosted",
-      {.caption = "Popup.TimeLeft", .amountIcon = "icons/clock", .note = "Popup.Boosted.Note", .main = {"Popup.Great"}});
+      {.caption = "Popup.TimeLeft",
+       .amountIcon = "icons/clock",
+       .note = "Popup.Boosted.Note",
+       .main = {"Popup.Great"}});
 }
 
 void BuildAllBoosters(Node& panels) {

@@ -40,7 +40,8 @@ void BuildPayout(Node& panels) {
                                                       .speech = "Popup.PostHarvest.Speech",
                                                       .picture = "popups/share-chart",
                                                       .caption = "Popup.PostHarvest.Caption",
-                                                      .amountIcon = "popups/arrow-up", .note = "Popup.PostHarvest.Note"});
+                                                      .amountIcon = "popups/arrow-up",
+                                                      .note = "Popup.PostHarvest.Note"});
   // The new round starts with an empty HUD, and it is this popup's going that fills it again.
   popup.HideBuildButton = popup.HideX2Button = popup.HideFriendsButton = popup.HideHarvestButton = true;
   popup.HideStorageButton = popup.HideMenuButton = popup.HideSpecialOffers = true;
@@ -80,7 +81,7 @@ void BuildMarketPopups(Node& panels) {
                                                                                     .caption = "Popup.Harvest.Caption",
                                                                                     .amountIcon = "icons/share",
                                                                                     .note = "Popup.Harvest.Note",
-.main = {"Popup.Harvest.Button"}});
+                                                                                    .main = {"Popup.Harvest.Button"}});
   StarBurst(*sold.stage, {}, 320).playOnEnable = true;
   BuildPayout(panels);
   BuildSharesSummary(panels);

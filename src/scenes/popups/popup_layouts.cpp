@@ -44,7 +44,8 @@ void AddTexts(DialogViews& views, const Dialog& dialog) {
   const Color brown = dialog.tint == "gold" ? kCaptionBrown : kInk;
   views.text = Label(stage, TermIfAny(dialog.text), Inked(25, brown), {kX, 0}, {kWidth, 166});
   views.caption = Label(stage, TermIfAny(dialog.caption), Inked(25, brown), {kX, -48}, {kWidth, 32});
-  const IconText amount = Amount(stage, dialog.amountIcon, Outlined(54), {kX, 0}, dialog.amountIcon.empty() ? kWidth + 70 : kWidth + 22);
+  const IconText amount =
+      Amount(stage, dialog.amountIcon, Outlined(54), {kX, 0}, dialog.amountIcon.empty() ? kWidth + 70 : kWidth + 22);
   amount.icon.node().Sized(46, 46).SetActive(!dialog.amountIcon.empty());
   amount.text.minFontSize = 24;
   views.amount = amount.text;

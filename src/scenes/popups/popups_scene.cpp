@@ -4,8 +4,8 @@
 #include "scenes/farm/farm.h"
 #include "scenes/kit/kit.h"
 #include "scenes/popups/panels.h"
-#include "scenes/shop/shop_scene.h"
 #include "scenes/rewards/rewards_scene.h"
+#include "scenes/shop/shop_scene.h"
 #include "shell/popups/popup_manager.h"
 
 namespace ludrel {

@@ -69,9 +69,8 @@ void PopupManager::ShowPopup(PopupType type, bool darkenBack, bool showCloseButt
   if (popup->IsActive) {
     popup->UpdatePopup(values);
   } else {
-    const bool stacked = PopupIsShown();
-    if (stacked && !IsOneOf(type, {PopupType::PrePause, PopupType::Pause, PopupType::SpecialOffers})) return;
-    if (darkenBack && !stacked && !std::exchange(darkened_, true)) PanelAnimator->Play("ShowPopupPanel");
+    if (PopupIsShown() && !IsOneOf(type, {PopupType::PrePause, PopupType::Pause, PopupType::SpecialOffers})) return;
+    if (darkenBack && !std::exchange(darkened_, true)) PanelAnimator->Play("ShowPopupPanel");
     if (showCloseButton) CloseButton->node().SetActive(true);
     CloseButton->node().At(popup->CloseButtonPlace);
     BackCollider->SetActive(true);
