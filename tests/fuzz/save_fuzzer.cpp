@@ -23,63 +23,22 @@ namespace {
 using SteadyClock = std::chrono::steady_clock;
 
 constexpr unsigned kHangSeconds = 120;
-constexpr std::string_view kValues[] = {"null",
-                                        "true",
-                                        "false",
-                                        "0",
-                                        "-1",
-                                        "1",
-                                        "3",
-                                        "9",
-                                        "10",
-                                        "28",
-                                        "199999999",
-                                        "2147483647",
-                                        "-2147483648",
-                                        "9223372036854775807",
-                                        "-9223372036854775808",
-                                        "0.0",
-                                        "1E-320",
-                                        "1E+38",
-                                        "1.7976931348623157E+308",
-                                        "-5.5",
-                                        "NaN",
-                                        "Infinity",
-                                        "-Infinity",
-                                        "[]",
-                                        "{}",
-                                        "[null]",
-                                        "\"\"",
-                                        "\"Nuke3\"",
-                                        "\"Platinum\"",
-                                        "\"TutorOut\"",
-                                        "\"Gain15\"",
-                                        "\"PostHarvest\"",
-                                        "\"offer.003\"",
-                                        "\"\\ud800\\0\"",
-                                        "\"$id\"",
-                                        "{\"$ref\":\"7\"}",
-                                        "\"9999-12-31T23:59:59.9999999-14:00\"",
-                                        "\"0001-01-01T00:00:00.0000000+14:00\"",
-                                        "\"-9999999.23:59:59\"",
-                                        "\"9999999.23:59:59\""};
+// clang-format off
+constexpr std::string_view kValues[] = {
+    "null", "true", "false", "0", "-1", "1", "3", "9", "10", "28", "199999999", "2147483647", "-2147483648",
+    "9223372036854775807", "-9223372036854775808", "0.0", "1E-320", "1E+38", "1.7976931348623157E+308", "-5.5", "NaN",
+    "Infinity", "-Infinity", "[]", "{}", "[null]", "\"\"", "\"Nuke3\"", "\"Platinum\"", "\"TutorOut\"", "\"Gain15\"",
+    "\"PostHarvest\"", "\"offer.003\"", "\"\\ud800\\0\"", "\"$id\"", "{\"$ref\":\"7\"}",
+    "\"9999-12-31T23:59:59.9999999-14:00\"", "\"0001-01-01T00:00:00.0000000+14:00\"", "\"-9999999.23:59:59\"",
+    "\"9999999.23:59:59\""};
 /// A name that is not on the screen is an error that changes nothing, so one script suits any state.
-constexpr std::string_view kScript[] = {"wait 22 5",     "back",
-                                        "wait 1 10",     "tap Plot1",
-                                        "tap Plot2",     "tap BuildButton",
-                                        "wait 1 10",     "tap Plot1",
-                                        "tap EcoButton", "wait 1 10",
-                                        "tap Plot1",     "back",
-                                        "wait 1 10",     "tap MainMenuButton",
-                                        "wait 1 10",     "tap Tab.ShoeBox",
-                                        "wait 1 10",     "back",
-                                        "wait 1 10",     "tap DrawButton",
-                                        "wait 3 10",     "back",
-                                        "wait 1 10",     "tap QuestsButton",
-                                        "wait 1 10",     "back",
-                                        "wait 1 10",     "tap DailyRewardsButton",
-                                        "wait 1 10",     "away 100000",
-                                        "wait 2 10",     "log"};
+constexpr std::string_view kScript[] = {
+    "wait 22 5", "back", "wait 1 10", "tap Plot1", "tap Plot2", "tap BuildButton", "wait 1 10", "tap Plot1",
+    "tap EcoButton", "wait 1 10", "tap Plot1", "back", "wait 1 10", "tap MainMenuButton", "wait 1 10",
+    "tap Tab.ShoeBox", "wait 1 10", "back", "wait 1 10", "tap DrawButton", "wait 3 10", "back", "wait 1 10",
+    "tap QuestsButton", "wait 1 10", "back", "wait 1 10", "tap DailyRewardsButton", "wait 1 10", "away 100000",
+    "wait 2 10", "log"};
+// clang-format on
 
 [[noreturn]] void Finding(std::string_view what) {
   fmt::print(stderr, "Finding: {}\n", what);
@@ -152,9 +111,8 @@ std::optional<Record> TryRead(const std::string& text) {
 }
 
 void CheckCanBeSaved(const PlayerData& player) {
-  const std::string text = LudrelSerializer::ToJson(player);
-  const std::optional<PlayerData> again = TryRead<PlayerData>(text);
-  if (!again) Finding("a state that was accepted cannot be saved");
+  // A `JsonError` here ends the run, and its message says what could not be read back.
+  const auto again = LudrelSerializer::DeserializeJsonString<PlayerData>(LudrelSerializer::ToJson(player));
   if (!Json::accept(LudrelSerializer::ToJson(*again, JsonDialect::Standard))) Finding("the standard form is not JSON");
 }
 
