@@ -77,6 +77,12 @@ TEST_F(JsonForm, AHandWrittenSaveKeepsEveryValue) {
   EXPECT_EQ(standard["fbProfile"]["Friends"][0]["Name"], player.fbProfile->Friends[0].Name);
 }
 
+TEST_F(JsonForm, TheLargestNumberCanBeReadBack) {
+  PlayerData player;
+  player.PayDayCounter = std::numeric_limits<double>::max();
+  EXPECT_GT(Read(LudrelSerializer::ToJson(player)).PayDayCounter, 1.79e308);
+}
+
 TEST_F(JsonForm, TheLastKnownTutorialStepDecides) {
   EXPECT_THAT(Read(R"({"TutorialEvents":["Gain15","UnlockArea1"]})").TutorialEvents,
               ElementsAre(TutorEvent::UnlockArea1));

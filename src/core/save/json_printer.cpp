@@ -70,6 +70,8 @@ void JsonPrinter::Double(double value) {
     return Word(std::isnan(value) ? "NaN" : value > 0 ? "Infinity" : "-Infinity");
   }
   if (value == 0) return Word("0.0");  // Negative zero too.
+  constexpr double kLargest = 1.79769313486231e308;  // Anything above would round to a number that no double holds.
+  value = std::clamp(value, -kLargest, kLargest);
   char digits[32];
   char* end = std::to_chars(digits, std::end(digits), value, std::chars_format::general, 15).ptr;
   std::replace(digits, end, 'e', 'E');

@@ -97,8 +97,6 @@ class RecordReader {
     amount = {};
     FillMembers(json, amount);
     if (!std::isfinite(amount.Number)) throw JsonError("an amount that is not finite");
-    // Printed with 15 digits, a mantissa near the end of a double's range would round past it.
-    if (std::fabs(amount.Number) > 1e300) amount = RollingNumber::Create(amount.Number, amount.Exponent);
   }
 
   /// Steps have been removed and reordered over time: the progress is every step up to the last one that is known.
