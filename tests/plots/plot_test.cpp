@@ -201,6 +201,7 @@ TEST_F(Plots, FiveTapsHarvestAPlotAndTheFarmCanBeBuiltAgain) {
   EXPECT_EQ(Plot(1).IncomeUI->PlantAnimator->node().Find("Figure")->Scale(), Vec2(0, 0));
 
   game.Tap("Popup.Main", 6);
+  EXPECT_THAT(game.Targets(), testing::IsSupersetOf({"BuildButton", "X2Button", "MainMenuButton", "SharesButton"}));
   SetCoins(1000);
   game.Tap("Plot3", 11);
   game.Tap("Plot3", 0.05);

@@ -36,6 +36,9 @@ void BuildOffers(Node& panels) {
 
 void BuildPayout(Node& panels) {
   FarmPopup& popup = AddPopup(panels, PopupType::PostHarvest);
+  // The HUD stays away while shares wait, and nothing but this popup's end brings these parts back.
+  popup.HideAccounting = popup.HideExperience = popup.HideMenuButton = popup.HideHarvestButton = true;
+  popup.HideBuildButton = popup.HideX2Button = popup.HideFriendsButton = popup.HideStorageButton = true;
   const DialogViews views = BuildSharesDialog(popup, {.title = "Popup.PostHarvest.Title",
                                                       .speech = "Popup.PostHarvest.Speech",
                                                       .picture = "popups/share-chart",
