@@ -19,7 +19,7 @@ Bonus Item(GameCurrency currency, BonusType type, float value, int area = 0) {
   return item;
 }
 
-TEST(Texts, ATermIsFoundWithOrWithoutItsPrefixAndAMissingOneIsNamed) {
+TEST(Wording, ATermIsFoundWithOrWithoutItsPrefixAndAMissingOneIsNamed) {
   Game game;
   game.StartHere().Tolerate("No.Such");
   EXPECT_EQ(TF::Get("Hud.Shop"), "Shop");
@@ -27,7 +27,7 @@ TEST(Texts, ATermIsFoundWithOrWithoutItsPrefixAndAMissingOneIsNamed) {
   EXPECT_EQ(TF::Get("No.Such"), "Key does not exist: No.Such");
 }
 
-TEST(Texts, DescriptionsCarryTheItemsFigures) {
+TEST(Wording, DescriptionsCarryTheItemsFigures) {
   using enum GameCurrency;
   using enum BonusType;
   Game game;
@@ -47,7 +47,7 @@ TEST(Texts, DescriptionsCarryTheItemsFigures) {
   EXPECT_EQ(TF::ForProfit(Item(Coins, MultiplyIncome, 2)), "");
 }
 
-TEST(Texts, EverythingOnSaleIsWordedInFull) {
+TEST(Wording, EverythingOnSaleIsWordedInFull) {
   Game game;
   game.LaunchHere();
   const auto worded = Not(ContainsRegex("NotLocalized|[{}]|\\.[0-9]{4}|^$"));

@@ -11,8 +11,13 @@ namespace {
 
 class Widgets : public ::testing::Test {
  protected:
+  Node& LaunchAndMakeNode() {
+    game.StartHere();
+    return Scenes::NewPersistent("Widget");
+  }
+
   Game game;
-  Node& node = (game.StartHere(), Scenes::NewPersistent("Widget"));
+  Node& node = LaunchAndMakeNode();
 };
 
 TEST_F(Widgets, AScrollerFadesInScrollsFadesOutAndStartsOverWhenEnabledAgain) {

@@ -76,13 +76,13 @@ void AddMessages(MainScene& scene) {
   for (const float y : {108, 180, 252}) ui.BonusPopups.emplace_back(AddToast(top, {640, y}, 600));
 
   Node& middle = Stage(*scene.top, "Finds");
+  ui.DrawingFound = Group(middle, "DrawingFound", {640, 350});
   for (const float y : {470, 542}) {
     BonusPopup& toast = AddToast(middle, {640, y}, 420);
     toast.Description->SetText(Term("Hud.DrawingFound"));
     toast.HandImage->Get<Image>()->sprite = Sprite::Load("icons/drawings");
     ui.ShoeboxPopups.emplace_back(toast);
   }
-  ui.DrawingFound = Group(middle, "DrawingFound", {640, 350});
 }
 
 void AddTouchTrail(Node& parent) {

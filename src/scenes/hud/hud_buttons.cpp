@@ -128,9 +128,9 @@ void AddRightColumn(MainScene& scene) {
   Sway(scene.offerButton.icon->node(), 5, 1.6f);
   ui.SpecialOffersButton = scene.offerButton.animator;
 
-  // Only friends mode shows the gifts, and it hides the offer.
+  // Only friends mode shows the gifts, and it hides the drawings.
   scene.giftButton = AddSideButton(column, {"GiftButton", "hud/gift", "Hud.Gifts", "GiftButtonShow", "GiftButtonHide"},
-                                   {kRightColumn, RowY(0)}, [] { GiftManager::Instance()->Show(); });
+                                   {kRightColumn, RowY(1)}, [] { GiftManager::Instance()->Show(); });
   AddWiggle(scene.giftButton, "GiftButtonPresent");
   scene.giftButton.badge->SetActive(true);
   ui.GiftButton = scene.giftButton.animator;
@@ -219,8 +219,8 @@ void AddModeExtras(UIManager& ui, Node& row) {
 
   Node& payDay = Panel(row, "ui/card", kExtraPlace, kExtraSize).node().SetName("PayDay").SetActive(false);
   Icon(payDay, "icons/clock", {-116, -3}, 42);
-  Label(payDay, Term("Hud.PayDay"), Inked(19, kBrown), {-30, -3}, {124, 46}, kLeft);
-  ui.PayDayCounterFarmerMode = Label(payDay, "", Inked(25), {86, -3}, {104, 46});
+  Label(payDay, Term("Hud.PayDay"), Inked(18, kBrown), {-42, -3}, {100, 46}, kLeft);
+  ui.PayDayCounterFarmerMode = Label(payDay, "", Inked(23), {74, -3}, {128, 32});
   ui.AddFriendFarmersModePopup =
       AddSlide(payDay, "ShowAddFriendFarmersModePopup", "HideAddFriendFarmersModePopup", kOffBottom);
 }

@@ -46,7 +46,7 @@ void AddLevelSign(UIManager& ui, Node& corner) {
   Label(lower, Term("Hud.LevelReward"), Outlined(21), {26, 50}, {122, 40});
   Art(sign, "hud/sign-top");
   Node& star = Icon(sign, "icons/star", {-84, 124}, 84).node();
-  Label(sign, Term("Hud.LevelUp"), Outlined(36), {38, 125}, {160, 48});
+  Label(sign, Term("Hud.LevelUp"), Outlined(34), {38, 130}, {160, 48});
   AddFireworks(sign);
 
   auto& control = place.Add<NewLevelControl>();
