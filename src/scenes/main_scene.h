@@ -26,12 +26,12 @@ struct MainScene {
   Ref<UIManager> ui;
 
   // Full-screen layers, from back to front. The popups scene lies between `shop` and `top`.
-  Ref<Node> valley;    ///< The landscape and its scenery: darkened in Build, Eco, X2 and friends modes.
-  Ref<Node> plots;     ///< The plots with their panels: above that darkness.
-  Ref<Node> sky;       ///< What flies over the farm.
-  Ref<Node> hud;       ///< Inside the safe area.
-  Ref<Node> shop;      ///< Covers the HUD's buttons; the counters stay in front of it.
-  Ref<Node> top;       ///< In front of popups: the tutorial's finger, rewards in flight.
+  Ref<Node> valley;  ///< The landscape and its scenery: darkened in Build, Eco, X2 and friends modes.
+  Ref<Node> plots;   ///< The plots with their panels: above that darkness.
+  Ref<Node> sky;     ///< What flies over the farm.
+  Ref<Node> hud;     ///< Inside the safe area.
+  Ref<Node> shop;    ///< Covers the HUD's buttons; the counters stay in front of it.
+  Ref<Node> top;     ///< In front of popups: the tutorial's finger, rewards in flight.
 
   HudButton shopButton;     ///< "MainMenuButtonShow", "MainMenuButtonHide"; its badge is the alert sign.
   HudButton boxButton;      ///< "DrawButtonShow", triggers "Alert" and "Idle"; its badge counts the boxes.

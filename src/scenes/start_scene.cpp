@@ -31,6 +31,10 @@ Node& AddPoster(Node& parent) {
 }
 
 void AddSky(Node& poster) {
+  // Sky and sea go on for windows taller than the picture.
+  for (const auto& [y, color] : {std::pair{-2000, 0x2f94e8}, {2000, 0x1c86d6}}) {
+    Veil(Group(poster, "Beyond", {0, y}, {4000, 4000}), Color::Hex(color));
+  }
   Panel(poster, "loading/sky", {0, -240}, {2400, 560}).preserveAspect = false;
   Rays(poster, kLogoPlace, 1100, kWhite.WithAlpha(0.55f));
   for (const Vec2 at : {Vec2(-520, -270), Vec2(540, -250), Vec2(-740, -200), Vec2(760, -310), Vec2(-300, -420)}) {
@@ -66,7 +70,6 @@ Image& AddBar(Node& poster) {
 
 void BuildLoadingScreen(Node& screen) {
   FitToScreen(screen);
-  screen.SetHitShape(HitShape::Box);
   Node& poster = AddPoster(screen);
   AddSky(poster);
   Bob(Art(poster, "world/balloon", {450, -170}, 1.2f).node(), 10, 4);

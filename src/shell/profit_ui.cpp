@@ -18,7 +18,8 @@ void ProfitUI::Start() { StartRoutine(UpdateCoinsInSecond()); }
 
 Routine ProfitUI::UpdateCoinsInSecond() {
   while (true) {
-    CoinInSecondCounter->SetText(GameManager::GetIncomeInSecond().ToBigString(2) + "/" + TF::Get("CounterIncomePerSec"));
+    CoinInSecondCounter->SetText(GameManager::GetIncomeInSecond().ToBigString(2) + "/" +
+                                 TF::Get("CounterIncomePerSec"));
     co_await Seconds(0.5);
   }
 }

@@ -1,5 +1,5 @@
-/// The loading screen: it loads the bundles and the two scenes of the game behind a bar that takes a fixed time to fill,
-/// and then removes itself.
+/// The loading screen: it loads the bundles and the two scenes of the game behind a bar that takes a fixed time to
+/// fill, and then removes itself.
 #pragma once
 
 #include "engine/scene/component.h"

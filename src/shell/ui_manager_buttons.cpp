@@ -206,7 +206,8 @@ void UIManager::RateMeButtonShow() {
 void UIManager::RateMeButtonHide() { RateMeButtonAnimator->node().SetActive(false); }
 
 void UIManager::ShowDailyRewardsButton() {
-  if (InMode(FarmMode::Collect) && DailyRewardsUnlocked()) SlideIn(DailyRewardsButtonAnimator, "DailyRewardsButtonShow");
+  if (InMode(FarmMode::Collect) && DailyRewardsUnlocked())
+    SlideIn(DailyRewardsButtonAnimator, "DailyRewardsButtonShow");
 }
 
 void UIManager::HideDailyRewardsButton() {

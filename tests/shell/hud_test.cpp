@@ -47,8 +47,9 @@ class Hud : public ::testing::Test {
 
 TEST_F(Hud, EachModeShowsItsOwnButtonsAndAllButCollectDarkenTheFarm) {
   const Names modes{"BuildButton", "EcoButton", "X2Button", "FacebookButton"};
-  const Names collect = modes + Names{"HarvestButton", "StorageButton", "DailyRewardsButton", "QuestsButton",
-                                      "PuzzleButton",  "DrawButton",    "RateMeButton",       "MainMenuButton", "SpecialOffersButton"};
+  const Names collect =
+      modes + Names{"HarvestButton", "StorageButton", "DailyRewardsButton", "QuestsButton",       "PuzzleButton",
+                    "DrawButton",    "RateMeButton",  "MainMenuButton",     "SpecialOffersButton"};
   Json save = FarmSave(9);
   save.update({{"HarvestRounds", 1}, {"SpecialOffersAvailable", true}, {"BundleCounter", 5000}});
   Open(save);

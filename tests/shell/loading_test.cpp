@@ -32,7 +32,8 @@ TEST(Loading, TheFirstLaunchTakesSixteenSecondsWithEffectsMutedAndTheFarmCovered
   EXPECT_FALSE(PlayerData::Instance()->MuteSFX);
   EXPECT_THAT(Scenes::FindAll<StartScript>(), IsEmpty());
   EXPECT_THAT(game.Targets(), IsEmpty()) << "the clouds cover the farm";
-  for (const char* timer : {"OVERALL: ", "MainSceneLoader: ", "AdditiveSceneLoader: ", "PuzzleCards: ", "ShopIcons: "}) {
+  for (const char* timer :
+       {"OVERALL: ", "MainSceneLoader: ", "AdditiveSceneLoader: ", "PuzzleCards: ", "ShopIcons: "}) {
     EXPECT_EQ(game.CountLogged(timer), 1) << timer;
   }
 }

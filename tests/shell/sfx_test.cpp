@@ -10,18 +10,21 @@
 namespace ludrel {
 namespace {
 
-/// Stands in for the sound files and the speakers of a game that has played nothing yet.
+/// Stands in for the sound files and the speakers.
 class SoundCues : public ::testing::Test, public AssetFiles, public Audio {
  protected:
   SoundCues() {
-    game.StartHere();
-    real_ = Host();
+    // The mixer reads its list of sounds once, on first use.
     Host().assets = this;
     Host().audio = this;
+    Mixer::Play("OpenGift");
+    Mixer::StopAll();
+    game.StartHere();
+    speakers_ = std::exchange(Host().audio, this);
   }
   ~SoundCues() override {
     Mixer::StopAll();
-    Host() = real_;
+    Host().audio = speakers_;
   }
 
   std::optional<std::string> Read(std::string_view) const override {
@@ -42,7 +45,7 @@ class SoundCues : public ::testing::Test, public AssetFiles, public Audio {
   float lastPitch = 0;
 
  private:
-  Platform real_;
+  Audio* speakers_;
   VoiceId voices_ = 0;
 };
 

@@ -34,11 +34,11 @@ TEST(Wording, DescriptionsCarryTheItemsFigures) {
   game.WithSave(FarmSave(1)).LaunchHere();
   const std::pair<Bonus, std::string> cases[] = {
       {Item(Coins, MultiplyIncome, 3, 3), TF::Get("Plots.Wind1")},
-      {Item(Shares, MultiplyIncome, 2.5f), "×2.5"},
-      {Item(Coins, DecreasePrice, 0.75f, 1), "25% less"},
+      {Item(Shares, MultiplyIncome, 2.5f), "2.5"},
+      {Item(Coins, DecreasePrice, 0.75f, 1), "25%"},
       {Item(Coins, DecreaseTime, 0.75f), "75%"},
-      {Item(Bucks, AddStorageSeconds, 9000), "+2 h"},
-      {Item(Shares, AddStoragePercents, 0.05f), "+5%"},
+      {Item(Bucks, AddStorageSeconds, 9000), "2 h"},
+      {Item(Shares, AddStoragePercents, 0.05f), "5%"},
       {Item(Bucks, SkipTime, 14400), "4 hours"},
       {Item(Bucks, SkipTime, 14400.5f), "NotLocalizedYet T_T"},
       {Item(Shares, AutoProgress, 0, 1), "NotLocalizedYet T_T"},

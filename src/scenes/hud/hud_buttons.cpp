@@ -62,7 +62,8 @@ HudButton AddButton(Node& parent, const Look& look, Vec2 at, Vec2 size, Vec2 awa
 }
 
 HudButton AddSideButton(Node& column, const Look& look, Vec2 at, Action onClick) {
-  HudButton made = AddButton(column, look, at, {64, 68}, at.x == kLeftColumn ? kOffLeft : kOffRight, std::move(onClick));
+  HudButton made =
+      AddButton(column, look, at, {64, 68}, at.x == kLeftColumn ? kOffLeft : kOffRight, std::move(onClick));
   made.label = AddCaption(made.button->node(), {0, 33}, 80, look.term);
   AddBadge(made, {28, -27});
   return made;
@@ -72,7 +73,8 @@ HudButton AddSideButton(Node& column, const Look& look, Vec2 at, Action onClick)
 void AddWiggle(const HudButton& button, const std::string& state) {
   Clip& clip = button.animator->State(state, 2).Loop();
   SlideInDuring(clip, *button.root, kOffRight)
-      .Track(button.icon->node(), Prop::Rotation, {{0, 0}, {0.6, 0}, {0.7, 12}, {0.85, -12}, {1, 9}, {1.15, -6}, {1.3, 0}});
+      .Track(button.icon->node(), Prop::Rotation,
+             {{0, 0}, {0.6, 0}, {0.7, 12}, {0.85, -12}, {1, 9}, {1.15, -6}, {1.3, 0}});
 }
 
 void AddLeftColumn(MainScene& scene) {
@@ -136,15 +138,15 @@ void AddRightColumn(MainScene& scene) {
   ui.GiftButton = scene.giftButton.animator;
   ui.GiftButtonCounter = scene.giftButton.badgeText;
 
-  scene.puzzleButton =
-      AddSideButton(column, {"PuzzleButton", "icons/drawings", "Hud.Drawings", "HarvestButtonShow", "HarvestButtonHide"},
-                    {kRightColumn, RowY(1)}, {ui, &UIManager::ShowPuzzleInfo});
+  scene.puzzleButton = AddSideButton(
+      column, {"PuzzleButton", "icons/drawings", "Hud.Drawings", "HarvestButtonShow", "HarvestButtonHide"},
+      {kRightColumn, RowY(1)}, {ui, &UIManager::ShowPuzzleInfo});
   ui.PuzzlePopupButton = scene.puzzleButton.animator;
 
   AddBoxButton(scene, column);
 
-  scene.rateButton =
-      AddSideButton(column, {"RateMeButton", "icons/rate", "Hud.Rate", "RateButtonShow", ""}, {kRightColumn, RowY(3)}, {});
+  scene.rateButton = AddSideButton(column, {"RateMeButton", "icons/rate", "Hud.Rate", "RateButtonShow", ""},
+                                   {kRightColumn, RowY(3)}, {});
   scene.rateButton.root->SetActive(false);
   ui.RateMeButtonAnimator = scene.rateButton.animator;
 }

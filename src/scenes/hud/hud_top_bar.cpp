@@ -112,10 +112,12 @@ struct Counter {
 Counter AddCounter(Node& panel, std::string name, std::string_view icon, float x, float width, float textWidth) {
   Node& row = Group(panel, std::move(name), {x, kBarY});
   Panel(row, "ui/well", {width / 2, 0}, {width, 46});
-  return {row, Icon(row, icon, {4, 0}, 62), Label(row, "", Outlined(27), {40 + textWidth / 2, 0}, {textWidth, 36}, kLeft)};
+  return {row, Icon(row, icon, {4, 0}, 62),
+          Label(row, "", Outlined(27), {40 + textWidth / 2, 0}, {textWidth, 36}, kLeft)};
 }
 
-Node& AddRoundEnd(Node& row, std::string name, const std::string& color, std::string_view icon, float x, Action onClick) {
+Node& AddRoundEnd(Node& row, std::string name, const std::string& color, std::string_view icon, float x,
+                  Action onClick) {
   Node& button = Art(row, "ui/round-" + color, {x, 0}, 0.68f).node().SetName(std::move(name));
   Icon(button, icon, {0, -2}, 38);
   button.Add<SwellingButton>(std::move(onClick));
@@ -135,8 +137,8 @@ void AddDrawingsCounter(UIManager& ui, ProfitUI& counters) {
     counters.PuzzzleAcountingSprites.push_back(Sprite::Load(std::string("hud/drawing-") + level));
   }
   counters.PuzzleButtonScript = drawings.row.Add<ButtonActiveScript>();
-  counters.PuzzleButtonScript->ActiveButton =
-      AddRoundEnd(drawings.row, "DrawingsCounterButton", "blue", "icons/drawings", 132, {ui, &UIManager::ShowPuzzleInfo});
+  counters.PuzzleButtonScript->ActiveButton = AddRoundEnd(drawings.row, "DrawingsCounterButton", "blue",
+                                                          "icons/drawings", 132, {ui, &UIManager::ShowPuzzleInfo});
 }
 
 void AddCounters(UIManager& ui, Node& layer) {

@@ -13,7 +13,8 @@ namespace ludrel {
 bool TouchTrail::TouchPressed() { return Input::Pressed(); }
 
 void TouchTrail::SetColor() {
-  if (std::ranges::count(PlayerData::Instance()->OpenedObjects, "Trail") > 0) trailRenderer->color = Color::Hex(0xffeb04);
+  if (std::ranges::count(PlayerData::Instance()->OpenedObjects, "Trail") > 0)
+    trailRenderer->color = Color::Hex(0xffeb04);
 }
 
 void TouchTrail::OnCreate() {
