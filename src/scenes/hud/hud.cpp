@@ -31,7 +31,7 @@ void AddOverlays(MainScene& scene) {
   ui.BlackMask = mask.SetActive(false);
 
   ui.BlackGamePanel = Veil(*scene.top).node().SetName("BlackGamePanel").SetActive(false);
-  Node& loading = Group(*scene.top, "Loading").SetActive(false);
+  Node& loading = Panel(*scene.top, "ui/card", {}, {140, 140}).node().SetName("Loading").SetActive(false);
   Spin(Art(loading, "hud/spinner").node(), 0.9f).Get<Animator>()->unscaledTime = true;
   Icon(loading, "icons/bolt", {}, 46);
   ui.LoadingObject = loading;
