@@ -89,7 +89,10 @@ void AddTouchTrail(Node& parent) {
   Node& node = parent.AddChild("TouchTrail");
   auto& trail = node.Add<Trail>();
   trail.color = Color::Hex(0xe2f8ff, 0.85f);
+  trail.sprite = Sprite::Load("hud/glow");
+  trail.width = 28;
   trail.SetEnabled(false);
+  Art(node.SetScale(0), "hud/glow");
   node.Add<TouchTrail>();
 }
 
