@@ -69,7 +69,7 @@ void JsonPrinter::Double(double value) {
     if (dialect_ == JsonDialect::Standard) return Null();
     return Word(std::isnan(value) ? "NaN" : value > 0 ? "Infinity" : "-Infinity");
   }
-  if (value == 0) return Word("0.0");  // Negative zero too.
+  if (value == 0) return Word("0.0");                // Negative zero too.
   constexpr double kLargest = 1.79769313486231e308;  // Anything above would round to a number that no double holds.
   value = std::clamp(value, -kLargest, kLargest);
   char digits[32];
