@@ -2,13 +2,13 @@
 
 #include "core/game_manager.h"
 #include "engine/engine.h"
-#include "features/tutorial/tutorial_manager.h"
 #include "scenes/farm/farm.h"
 #include "scenes/hud/hud.h"
 #include "scenes/kit/kit.h"
 #include "scenes/rewards/rewards_scene.h"
 #include "scenes/services/services_scene.h"
 #include "scenes/shop/shop_scene.h"
+#include "scenes/tutorial/tutorial_scene.h"
 #include "services/rate_me_manager.h"
 #include "shell/ui_manager.h"
 #include "shell/widgets/screen_adapters.h"
@@ -47,7 +47,7 @@ void BuildMainScene(Node& root) {
   BuildHud(scene);
   BuildFarm(scene);
   AddRateDialog(scene);
-  scene.ui->Tutorial = root.AddChild("TutorialManager").Add<TutorialManager>();
+  BuildTutorial(scene);
   BuildShop(scene);
   BuildRewards(scene);
 }

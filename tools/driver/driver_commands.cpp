@@ -10,6 +10,7 @@
 #include "driver/screen_reader.h"
 #include "engine/engine.h"
 #include "features/shop/main_menu_manager.h"
+#include "features/tutorial/tutorial_manager.h"
 #include "host/local/local_services.h"
 #include "host/system/runtime.h"
 #include "shell/popups/farm_popup.h"
@@ -68,6 +69,9 @@ void ReportState(Call& call) {
   call.reply["popups"] = popups;
   call.reply["shop"] = MainMenuManager::IsActive;
   call.reply["sheet"] = OrNull(call.runtime().Services().OpenSheet());
+  call.reply["step"] = ToString(TutorialManager::currentTutorialEvent());
+  const std::optional<ScreenFinger> finger = ReadFinger();
+  call.reply["finger"] = finger && !finger->target.empty() ? Json(finger->target) : Json(nullptr);
   call.reply["now"] = now.ToIso();
   call.reply["player"] = Json::parse(PlayerData::SaveAsStandardJson());
 }

@@ -5,6 +5,7 @@
 #include "engine/render/screen.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "features/tutorial/tutorial_manager.h"
 
 namespace ludrel {
 namespace {
@@ -57,6 +58,17 @@ std::vector<ScreenText> ReadTexts() {
     if (!rect.Empty()) texts.push_back({WithoutMarkup(text->Content()), rect, text->Lines().fits});
   }
   return texts;
+}
+
+std::optional<ScreenFinger> ReadFinger() {
+  const Ref<TutorialManager> tutorial = TutorialManager::Instance();
+  if (!tutorial || !tutorial->FingerEnabled()) return std::nullopt;
+  const Node& root = *tutorial->FingerRoot;
+  if (!root.ActiveInHierarchy() || root.Alpha() == 0) return std::nullopt;
+  const Vec2 point = root.ScreenRect().Center();
+  const Node* target = HitMap().TargetAt(point);
+  const bool pressable = target && std::ranges::any_of(HitMap::HandlersOf(*target), &PointerHandler::Pressable);
+  return ScreenFinger{point, pressable ? target->Name() : ""};
 }
 
 }  // namespace ludrel

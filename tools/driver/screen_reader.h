@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -21,8 +22,17 @@ struct ScreenText {
   bool fits;
 };
 
+/// The tutorial's finger.
+struct ScreenFinger {
+  Vec2 point;
+  /// What a press there would reach; empty when nothing.
+  std::string target;
+};
+
 /// From the back to the front. With a name, only the targets of that name.
 std::vector<ScreenTarget> ReadTargets(std::string_view name = {});
 std::vector<ScreenText> ReadTexts();
+/// Nothing while it is out of sight or on its way out.
+std::optional<ScreenFinger> ReadFinger();
 
 }  // namespace ludrel

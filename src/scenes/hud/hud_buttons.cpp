@@ -215,7 +215,9 @@ void AddModeExtras(UIManager& ui, Node& row) {
 
   ui.X2ForBucksButton =
       AddExtraButton(row, "X2ForBucksButton", "violet", [] { BonusManager::Instance()->ShowAllX2Popup(); });
-  Node& x2 = ui.X2ForBucksButton->node();
+  // The tutorial's finger aims well above this button's pivot, and must still land on it.
+  const Vec2 toFoot{0, kExtraSize.y / 2};
+  Node& x2 = Group(ui.X2ForBucksButton->node().Pivot(kBottom).At(kExtraPlace + toFoot), "Face", -toFoot);
   ui.X2ForBuckDescription = Label(x2, "", Outlined(19), {-52, -5}, {164, 48});
   ui.X2ForBucksValue = Amount(x2, "icons/buck", Outlined(27), {86, -5}, 64).text;
 

@@ -6,6 +6,8 @@
 #include "scenes/popups/panels.h"
 #include "scenes/rewards/rewards_scene.h"
 #include "scenes/shop/shop_scene.h"
+#include "scenes/tutorial/tutorial_scene.h"
+#include "shell/popups/farm_popup.h"
 #include "shell/popups/popup_manager.h"
 
 namespace ludrel {
@@ -61,6 +63,11 @@ void BuildPopupsScene(Node& root) {
   BuildNoticePopups(panels);
   BuildRewardPopups(panels);
   BuildStoragePopup(panels);
+  BuildTutorialPopup(panels);
+  // Only on the drawings screen has the tutorial's finger anything to show.
+  for (FarmPopup* popup : panels.GetAllInChildren<FarmPopup>()) {
+    popup->HideTutorial = popup->PopupType != PopupType::PuzzleManager;
+  }
 
   BuildCloseButton(layer, manager);
 }

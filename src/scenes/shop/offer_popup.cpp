@@ -25,7 +25,7 @@ void BuildOfferPopups(Node& panels) {
   SpecialOffersManager& offers = *SpecialOffersManager::Instance();
   FarmPopup& popup = AddPopup(panels, PopupType::SpecialOffers);
   popup.HideBuildButton = popup.HideX2Button = popup.HideFriendsButton = popup.HideHarvestButton = true;
-  popup.HideStorageButton = popup.HideMenuButton = popup.HideTutorial = true;
+  popup.HideStorageButton = popup.HideMenuButton = true;
 
   const PopupFrame frame = BuildFrame(popup, "", {900, 524});
   Node& body = *frame.body;
