@@ -8,7 +8,6 @@
 #include "engine/assets/sprite.h"
 #include "engine/audio/audio_source.h"
 #include "engine/audio/mixer.h"
-#include "engine/audio/sound_loop.h"
 #include "engine/base/date_time.h"
 #include "engine/base/log.h"
 #include "engine/base/random.h"

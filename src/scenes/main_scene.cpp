@@ -10,6 +10,7 @@
 #include "scenes/shop/shop_scene.h"
 #include "scenes/tutorial/tutorial_scene.h"
 #include "services/rate_me_manager.h"
+#include "shell/music_playlist.h"
 #include "shell/ui_manager.h"
 #include "shell/widgets/screen_adapters.h"
 
@@ -42,6 +43,7 @@ void BuildMainScene(Node& root) {
   BuildServices(root);
   scene.ui = root.AddChild("UIManager").Add<UIManager>();
   scene.game = root.AddChild("GameManager").Add<GameManager>();
+  root.AddChild("Music").Add<MusicPlaylist>();
   AddLayers(scene);
 
   BuildHud(scene);

@@ -6,7 +6,6 @@
 namespace ludrel {
 namespace {
 
-constexpr const char* kFarmMusic = "mus_AfterMarket_Start";
 constexpr const char* kMarketMusic = "mus_FarmToMarket";
 constexpr const char* kRecycleMusic = "mus_FastFarm";
 

@@ -8,6 +8,8 @@ namespace ludrel {
 
 class SFX {
  public:
+  static constexpr const char* kFarmMusic = "mus_AfterMarket_Start";
+
   // Silenced by the music mute.
   static void DailyRewardsItemClick();
   static void OpenGift();

@@ -22,7 +22,7 @@ double ValueOf(const Json& amount) {
   return amount.at("Number").get<double>() * std::pow(10., amount.at("Exponent").get<double>());
 }
 
-Game::Game() : tolerated_{"Missing sound"} { options.dataFolder = folder_.Path(); }
+Game::Game() { options.dataFolder = folder_.Path(); }
 
 Game::~Game() {
   try {

@@ -136,6 +136,10 @@ void Mixer::SetBusVolume(std::string_view bus, float volume) {
   ApplyGains();
 }
 
+bool Mixer::PlaylistPlaying() {
+  return std::ranges::any_of(voices, [](const Voice& voice) { return voice.sound->inPlaylist; });
+}
+
 float Mixer::PlaylistVolume() { return playlist.value; }
 
 void Mixer::FadePlaylist(float volume, float seconds) {

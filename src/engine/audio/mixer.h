@@ -19,6 +19,8 @@ class Mixer {
 
   static float BusVolume(std::string_view bus);
   static void SetBusVolume(std::string_view bus, float volume);
+  /// Some sound of the playlist is playing or fading out.
+  static bool PlaylistPlaying();
   static float PlaylistVolume();
   static void FadePlaylist(float volume, float seconds);
 
