@@ -2,6 +2,7 @@
 
 #include "data/db_manager.h"
 #include "engine/engine.h"
+#include "scenes/kit/figure.h"
 #include "scenes/kit/kit.h"
 #include "shell/loading_tips.h"
 #include "shell/quality_manager.h"
@@ -49,7 +50,7 @@ void AddLand(Node& poster, float delay) {
   for (int i = 0; i < 5; ++i) {
     Node& plot = Group(poster, "Plot", {(i - 2) * 236, i % 2 ? 124 : 96});
     Art(plot, "world/plot-base");
-    Node& plant = Art(plot, Format("plants/{0}-2", plants[i])).node();
+    Node& plant = Figure(plot, Format("plants/{0}-2", plants[i]));
     if (delay < 0) continue;
     const float start = 0.3f + delay * static_cast<float>(i);
     plot.Add<Animator>()

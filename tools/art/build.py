@@ -11,6 +11,7 @@ from concurrent.futures import ThreadPoolExecutor
 from pathlib import Path
 
 import drawing
+import figure
 
 BUNDLES = {"cards": "cardsvariant", "shop": "shopicons"}
 # Pixels to the design pixel. Small drawings get more, since they are often shown enlarged.
@@ -53,6 +54,27 @@ def write_if_changed(path, content):
     temporary.replace(path)
 
 
+def cropped(layer):
+    """Finding the bounds takes a rendering, so they are cached too."""
+    cached = cache_folder() / f"{hashlib.sha1(ET.tostring(layer)).hexdigest()}.box"
+    if not cached.exists():
+        write_if_changed(cached, " ".join(map(str, figure.painted_box(layer))).encode())
+    return figure.framed(layer, drawing.numbers(cached.read_text()))
+
+
+def figure_layers(name, root):
+    """The pictures of a drawing's layers, and its lines of figures.txt. Parts that look alike share a picture."""
+    pictures, lines = {}, []
+    try:
+        for layer in figure.split(root):
+            picture = Picture(f"{name}.{len(pictures)}", cropped(layer.root))
+            picture = pictures.setdefault(picture.source, picture)
+            lines.append(" ".join([name, picture.name, *(f"{n:g}" for n in layer.matrix), layer.motion]) + "\n")
+    except drawing.ArtError as error:
+        raise drawing.ArtError(f"{name}.svg: {error}") from error
+    return list(pictures.values()), "".join(lines)
+
+
 def index(pictures):
     return "".join(picture.index_line for picture in pictures).encode()
 
@@ -66,7 +88,11 @@ def archive(files):
 
 
 def build(out):
-    pictures = [Picture(name, drawing.load(name)) for name in drawing.names()]
+    drawings = {name: drawing.load(name) for name in drawing.names()}
+    figures = [figure_layers(name, root) for name, root in drawings.items() if figure.moves(root)]
+    write_if_changed(out / "art" / "figures.txt", "".join(lines for _, lines in figures).encode())
+    pictures = [Picture(name, root) for name, root in drawings.items()]
+    pictures += [picture for layers, _ in figures for picture in layers]
     loose = [picture for picture in pictures if not picture.bundle]
     write_if_changed(out / "art" / "index.txt", index(loose))
     for quality in DENSITIES:

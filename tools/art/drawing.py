@@ -33,6 +33,9 @@ def load(name, including=()):
     for number, place in enumerate(root.findall(".//*[@data-include]")):
         inner = load(place.attrib.pop("data-include"), (*including, name))
         prefix_ids(inner, f"i{number}-")
+        for element in inner.iter():  # An included drawing stands still, and is whole.
+            element.attrib.pop("data-motion", None)
+            element.attrib.pop("data-still", None)
         style = {key: value for key, value in inner.attrib.items() if key not in FRAME_ATTRIBUTES}
         ET.SubElement(place, f"{{{SVG}}}g", style).extend(inner)
     return root

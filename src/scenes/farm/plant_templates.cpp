@@ -1,8 +1,8 @@
 #include "core/plots/income_maker_ui.h"
 #include "scenes/farm/farm.h"
-#include "scenes/farm/plant_figure.h"
 #include "scenes/farm/plot_panels.h"
 #include "scenes/farm/sites.h"
+#include "scenes/kit/figure.h"
 #include "scenes/kit/kit.h"
 #include "shell/widgets/animation_hooks.h"
 
@@ -54,7 +54,7 @@ void AddStates(Node& plant, Node& figure, ParticleSystem& goods) {
 void BuildPlant(Node& plant, const Site& site, int grade) {
   plant.SetActive(false);  // It waits out of sight until its plot is bought.
   Node& figure = Group(plant, "Figure");
-  BuildPlantFigure(figure, site, grade);
+  Figure(figure, Format("plants/{0}-{1}", site.picture, grade));
   BuildPlotPanels(plant, figure);
   AddStates(plant, figure, AddGoods(plant, site));
 }
