@@ -79,7 +79,8 @@ void AddLayer(Node& figure, const FigureLayer& layer, float age) {
     // The copy that is furthest on lies at the back.
     const float step = 1.f / static_cast<float>(motion->copies);
     for (int copy = 0; copy < motion->copies; ++copy) {
-      motion->pose(plane.Child(copy), std::fmod(t, step) + step * static_cast<float>(motion->copies - 1 - copy), amount);
+      motion->pose(plane.Child(copy), std::fmod(t, step) + step * static_cast<float>(motion->copies - 1 - copy),
+                   amount);
     }
   };
   plane.Add<Animator>()
