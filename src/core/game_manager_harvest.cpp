@@ -10,6 +10,7 @@
 #include "services/analytics/ludrel_event.h"
 #include "shell/popups/popup_manager.h"
 #include "shell/sfx.h"
+#include "shell/world/image_dimmer.h"
 
 namespace ludrel {
 namespace {
@@ -89,6 +90,7 @@ Routine GameManager::Restart() {
   player.FinishRound();
   ParkFriendFarmers();
   DemolishPlants();
+  ImageDimmerManager::Restart();
   InitInProcess = true;
   player.HarvestDoneForSpecialOffers = true;
   co_await NextFrame();  // The plants are gone at the end of this one.

@@ -5,6 +5,7 @@
 #include "features/aircraft/aircraft_controller.h"
 #include "scenes/kit/kit.h"
 #include "scenes/rewards/rewards_scene.h"
+#include "shell/world/birds_partical_animation.h"
 
 namespace ludrel {
 namespace {
@@ -57,16 +58,20 @@ Clip& Whirl(Animator& animator, Node& blades) {
   return animator.State("Whirl", 0.16f).Track(blades, Prop::ScaleX, {{0, 1}, {0.08, 0.25}, {0.16, 1}}).Loop();
 }
 
-Animator& AddBirds(Node& air) {
-  Animator& animator = AddBody(air, AircraftController::kBirds);
-  for (const Vec2 at : {Vec2(40, 0), Vec2(8, -16), Vec2(4, 15), Vec2(-28, -28), Vec2(-34, 26)}) {
-    Node& bird = Art(animator.node(), "world/bird", at * 1.3f, 1.9f).node();
-    bird.Add<Animator>()
-        .State("Flap", 0.6f)
-        .Track(bird, Prop::ScaleY, {{0, 1.3}, {0.3, -0.7}, {0.6, 1.3}})
-        .Loop(Random::Cosmetic(0, 1));
-  }
-  return animator;
+/// The birds turn by themselves, so they are no part of the body.
+Animator& AddBirds(Node& air, AircraftController& controller) {
+  auto& flock = Group(air, "Flock", {}, {170, 56}).Add<ParticleSystem>();
+  flock.playOnEnable = true;
+  flock.burst = 7;
+  flock.lifetime = 30;
+  flock.speed = {0.5, 1.5};
+  flock.size = {0.6, 0.95};
+  flock.fadeOut = 0;
+  auto& wings = air.Add<BirdsParticalAnimation>();
+  wings.partical = flock;
+  wings.birdsMaterial = {Sprite::Load("world/gull-up"), Sprite::Load("world/gull-down")};
+  wings.AircraftController = controller;
+  return AddBody(air, AircraftController::kBirds);
 }
 
 void AddPlanes(Node& air, AircraftController& controller) {
@@ -155,7 +160,8 @@ void BuildAircraft(Node& sky) {
     controller.Airs.push_back(Group(carrier, name).SetActive(false));
   }
   AddPlanes(*controller.Airs[AircraftController::kBonusPlane], controller);
-  controller.AirAnimators = {AddBirds(*controller.Airs[AircraftController::kBirds]), controller.Airplanes.front(),
+  controller.AirAnimators = {AddBirds(*controller.Airs[AircraftController::kBirds], controller),
+                             controller.Airplanes.front(),
                              AddHelicopter(*controller.Airs[AircraftController::kHelicopter], events),
                              AddAirship(*controller.Airs[AircraftController::kAirship])};
   controller.PathAnimator = AddPaths(carrier, events);
