@@ -6,13 +6,20 @@
 
 namespace ludrel {
 
-/// The late game with its clouds open. A process can launch only one game, so the benchmarks share it.
+/// The late game with all boosters running and its clouds open. A process can launch only one game, so the benchmarks
+/// share it.
 inline Driver& LateGame() {
   static const TempFolder folder;
   static Driver* const driver = [] {
-    folder.Write("SaveData", LateGameSave().dump());
+    Json save = LateGameSave();
+    save["oldBonusCountersReseted"] = true;
+    for (const char* booster : {"Coal", "Geo", "Wind", "Oil", "Heat", "Gas", "Water", "Sun", "Nuke"})
+      save["BonusCounters"][booster] = 14'000;
+    folder.Write("SaveData", save.dump());
     auto* launched = new Driver({.dataFolder = folder.Path()});
     while (launched->Loading()) launched->Wait(1);
+    launched->Back();  // Closes the welcome.
+    launched->Wait(2);
     return launched;
   }();
   return *driver;
