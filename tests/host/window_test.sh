@@ -23,7 +23,7 @@ saved() { python3 -c "import json, sys; s = json.load(open('$folder/data/SaveDat
 processor_ticks() { awk '{ print $14 + $15 }' "/proc/$game/stat"; }
 click() { xdotool mousemove --window "$window" "$1" "$2" click 1; }
 
-Xvfb -displayfd 3 -screen 0 1400x900x24 3>"$folder/display" 2>/dev/null &
+Xvfb -noreset -displayfd 3 -screen 0 1400x900x24 3>"$folder/display" 2>/dev/null &
 eventually "the display starts" test -s "$folder/display"
 DISPLAY=:$(<"$folder/display")
 export DISPLAY ALSOFT_DRIVERS=null
