@@ -44,7 +44,7 @@ std::string Styled(double value, const NumberStyle& style) {
   std::string fraction = whole.substr(whole.size() - places);
   whole.resize(whole.size() - places);
   while (fraction.size() > style.decimals && fraction.back() == '0') fraction.pop_back();
-  for (size_t at = whole.size(); style.thousands && at > 3;) whole.insert(at -= 3, ",");
+  for (size_t at = whole.size(); style.thousands && at > 3;) whole.insert(at -= 3, 1, ',');
   return fmt::format("{}{}{}{}", value < 0 && scaled > 0 ? "-" : "", whole, fraction.empty() ? "" : ".", fraction);
 }
 

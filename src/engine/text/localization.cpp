@@ -12,7 +12,7 @@ namespace {
 using Terms = std::map<std::string, std::string, std::less<>>;
 
 std::string WithLineBreaks(std::string text) {
-  for (size_t at = 0; (at = text.find("\\n", at)) != std::string::npos;) text.replace(at, 2, "\n");
+  for (size_t at = 0; (at = text.find("\\n", at)) != std::string::npos;) text.replace(at, 2, 1, '\n');
   return text;
 }
 
