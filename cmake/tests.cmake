@@ -12,7 +12,7 @@ list(FILTER test_sources EXCLUDE REGEX "/tests/fuzz/")
 set_target_properties(ludrel-tests PROPERTIES SOURCES "${test_sources}")
 target_include_directories(ludrel-tests PRIVATE tests)
 target_precompile_headers(ludrel-tests PRIVATE <gmock/gmock.h> <nlohmann/json.hpp>)
-add_dependencies(ludrel-tests ludrel ludrel-drive)
+add_dependencies(ludrel-tests ludrel ludrel-drive ludrel-bot)
 gtest_discover_tests(ludrel-tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 900)
 
 add_test(NAME Window.PlaysWithAMouse COMMAND ${PROJECT_SOURCE_DIR}/tests/host/window_test.sh $<TARGET_FILE:ludrel>)

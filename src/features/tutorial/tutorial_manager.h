@@ -32,6 +32,8 @@ class TutorialManager : public Component, public Singleton<TutorialManager> {
   void Start() override;
   void Update() override;
 
+  /// False between the completion of a step and the arrival of the next one's panel.
+  bool StepIsOpen() const { return isTutorialEventEnd; }
   /// Records the current step when its goal is met; `force` brings the goal about.
   void TryFinishTutorStep(bool force);
 
