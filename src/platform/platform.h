@@ -15,9 +15,11 @@ class Games;
 class Graphics;
 class Http;
 class ImageCodec;
+class Keyring;
 class Notifications;
 class Preferences;
 class Rating;
+class Social;
 class Store;
 
 /// Everything that lies outside the game, as narrow interfaces. A host fills this in before the first frame and keeps
@@ -32,6 +34,7 @@ struct Platform {
   ImageCodec* images = nullptr;
   Fonts* fonts = nullptr;
   Audio* audio = nullptr;
+  Keyring* keyring = nullptr;
 
   // The outside services.
   Http* http = nullptr;
@@ -39,6 +42,7 @@ struct Platform {
   Store* store = nullptr;
   Backend* backend = nullptr;
   Games* games = nullptr;
+  Social* social = nullptr;
   Analytics* analytics = nullptr;
   Notifications* notifications = nullptr;
   Rating* rating = nullptr;

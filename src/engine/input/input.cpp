@@ -84,7 +84,7 @@ TouchPhase phase = TouchPhase::None;
 Vec2 position, wheelPosition;
 float wheelNotches = 0;
 int backsWaiting = 0, dragThreshold = 10;
-bool backPressed = false, eventsEnabled = true, multiTouch = true;
+bool backPressed = false, modalBackPressed = false, eventsEnabled = true, multiTouch = true;
 std::optional<int> modalOrder;
 
 /// Takes this frame's share of the queue: a press, or moves, or a release.
@@ -116,6 +116,7 @@ void Input::SetEventsEnabled(bool enabled) { eventsEnabled = enabled; }
 void Input::BeginModal(int sortingOrder) { modalOrder = sortingOrder; }
 void Input::EndModal() { modalOrder.reset(); }
 std::optional<int> Input::ModalOrder() { return modalOrder; }
+bool Input::ModalBackPressed() { return modalBackPressed; }
 int Input::DragThreshold() { return dragThreshold; }
 void Input::SetDragThreshold(int pixels) { dragThreshold = pixels; }
 bool Input::MultiTouchEnabled() { return multiTouch; }
@@ -134,6 +135,7 @@ void Input::Wheel(Vec2 pixel, float notches) {
 
 void Input::BeginFrame() {
   backPressed = backsWaiting > 0 && !modalOrder;
+  modalBackPressed = backsWaiting > 0 && modalOrder;
   backsWaiting = std::max(backsWaiting - 1, 0);
 
   phase = TakeEvents();

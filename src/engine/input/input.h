@@ -28,6 +28,8 @@ class Input {
   static void BeginModal(int sortingOrder);
   static void EndModal();
   static std::optional<int> ModalOrder();
+  /// The back key went down in this frame, for what covers the game.
+  static bool ModalBackPressed();
   /// How many pixels the finger moves before a scroll view takes it over.
   static int DragThreshold();
   static void SetDragThreshold(int pixels);
