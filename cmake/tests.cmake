@@ -26,3 +26,8 @@ ludrel_program(ludrel-fuzz tests/fuzz LINK ludrel_driver)
 target_sources(ludrel-fuzz PRIVATE tests/support/saves.cpp tests/support/child_process.cpp)
 target_include_directories(ludrel-fuzz PRIVATE tests)
 add_dependencies(ludrel-fuzz ludrel-drive)
+
+ludrel_program(ludrel-gallery tools/gallery LINK ludrel_driver)
+target_sources(ludrel-gallery PRIVATE tests/support/saves.cpp)
+target_include_directories(ludrel-gallery PRIVATE tests)
+target_sources(ludrel-tests PRIVATE tools/gallery/chapters.cpp tools/gallery/inspection.cpp tools/gallery/tour.cpp)
