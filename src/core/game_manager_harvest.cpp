@@ -11,6 +11,7 @@
 #include "shell/popups/popup_manager.h"
 #include "shell/sfx.h"
 #include "shell/world/image_dimmer.h"
+#include "shell/world/worker_decor_manager.h"
 
 namespace ludrel {
 namespace {
@@ -35,6 +36,7 @@ void ParkFriendFarmers() {
 }
 
 void DemolishPlants() {
+  WorkerDecorManager::Instance()->Hide();
   for (IncomeMaker* plot : GameManager::Plots()) {
     if (plot->IncomeUI->PlantAnimator) Destroy(plot->IncomeUI->PlantAnimator->node());
     if (plot->AudioCtrl) plot->AudioCtrl->Stop();

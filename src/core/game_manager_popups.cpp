@@ -87,6 +87,7 @@ void GameManager::StartInitPopupSelector() {
 }
 
 bool GameManager::PayDayPopupIsDue() {
+  if (ModeIsExclusive()) return false;  // Its popups lead to another mode, which would break off a harvest.
   return showPayDayPopup && PlayerData::Instance()->PayDayCounter <= 0 && !AdManager::ForPayDay && HasFriendFarmers();
 }
 

@@ -69,7 +69,8 @@ bool GameManager::RecycleRuns() {
 void GameManager::FBConnect() {
   SFX::TapButton();
   if (RecycleRuns() || InitInProcess) return;
-  if (FacebookUtil::IsLogged()) return SwitchFriendFarmers();
+  // A pay day leads into the mode without a login, and its button must still lead out.
+  if (FacebookUtil::IsLogged() || Mode == FarmMode::AddFriendFarmers) return SwitchFriendFarmers();
   if (Mode == FarmMode::Build) SwitchBuild();
   if (Mode == FarmMode::Eco) SwitchEco();
   PopupManager::Instance()->ShowPopup(PopupType::FacebookConnect, true, true);

@@ -6,6 +6,7 @@
 #include "scenes/main_scene.h"
 #include "scenes/popups/popups_scene.h"
 #include "scenes/rewards/rewards_scene.h"
+#include "scenes/social/social_scene.h"
 #include "scenes/start_scene.h"
 
 namespace ludrel {
@@ -20,6 +21,7 @@ void RegisterScenes() {
   Templates::Register("DrawingFound", BuildFoundDrawing);
   RegisterPlantTemplates();
   RegisterRewardTemplates();
+  RegisterGiftTemplates();
 }
 
 }  // namespace ludrel

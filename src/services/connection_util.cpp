@@ -67,10 +67,8 @@ void ConnectionUtil::CheckChageInternetConnectionStatus() {
 void ConnectionUtil::OnConnect() {
   if (FarmIsCollecting()) BonusManager::Instance()->ShowRecyclePanelButton();
   if (const auto& backend = BAASManager::Instance()) backend->Reconnect("", "", OnDeviceLoggedIn, {});
-  if (FacebookUtil::HasStoredToken()) {
-    FacebookUtil::Instance()->Login(
-        OnSocialLoggedIn, [] { Log("FB. OnConnect login failed"); }, true);
-  }
+  const Action failed = [] { Log("FB. OnConnect login failed"); };
+  FacebookUtil::Instance()->Login(OnSocialLoggedIn, failed, true);
   AdsInit();
 }
 

@@ -9,6 +9,7 @@
 #include "shell/ui_manager.h"
 #include "support/game.h"
 #include "support/saves.h"
+#include "support/social.h"
 
 namespace ludrel {
 namespace {
@@ -53,6 +54,8 @@ TEST_F(Hud, EachModeShowsItsOwnButtonsAndAllButCollectDarkenTheFarm) {
   Json save = FarmSave(9);
   save.update({{"HarvestRounds", 1}, {"SpecialOffersAvailable", true}, {"BundleCounter", 5000}});
   Open(save);
+  LogInToFriends(game);
+  game.Tap("FacebookButton", 1.5);
   EXPECT_THAT(Buttons(), UnorderedElementsAreArray(collect));
 
   const std::pair<const char*, Names> steps[] = {{"BuildButton", modes},
@@ -97,7 +100,7 @@ TEST_F(Hud, AButtonShownWhileItIsLeavingComesBack) {
 
 TEST_F(Hud, ThePayDayPanelLeavesWithItsModeEvenWithoutFarmers) {
   Open(FarmSave(9));
-  game.Tap("FacebookButton");
+  LogInToFriends(game);
   ui().ShowFriendFarmersModePopup();
   game.Wait(0.5);
   EXPECT_TRUE(game.Shows("Next pay day"));

@@ -12,6 +12,7 @@
 #include "engine/engine.h"
 #include "services/social/friend_farmer_ui.h"
 #include "shell/quality_manager.h"
+#include "shell/world/worker_decor_manager.h"
 
 namespace ludrel {
 namespace {
@@ -34,6 +35,7 @@ bool IncomeMakerUI::PlantWaits(const std::string& type) {
 void IncomeMakerUI::InstantiateIncome(const std::string& type) {
   auto& waiting = GameManager::Instance()->incomeModels;
   if (plant_) waiting.erase(plant_->Name());
+  if (plant_) WorkerDecorManager::Instance()->Park();
   Destroy(plant_);
   plant_ = Templates::Instantiate(TemplatePath(QualityManager::Quality(), type), node());
   waiting[PlantName(type)] = plant_;

@@ -33,11 +33,12 @@ void SetIcon(SDL_Window* window) {
 DesktopHost::DesktopHost(const std::filesystem::path& dataFolder, bool debugConsole)
     : device_(debugConsole),
       graphics_(SdlGraphics::Surface::Window, Screen::Width(), Screen::Height()),
-      speakers_(OpenAlAudio::OpenSpeakers()) {
+      speakers_(OpenAlAudio::OpenSpeakers()),
+      keyring_(std::filesystem::absolute(dataFolder)) {
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
   SDL_EnableScreenSaver();
-  Host() = {.clock = &clock_, .device = &device_, .assets = &assets_, .graphics = &graphics_};
+  Host() = {.clock = &clock_, .device = &device_, .assets = &assets_, .graphics = &graphics_, .keyring = &keyring_};
   Host().audio = speakers_ ? static_cast<Audio*>(speakers_.get()) : &silence_;
   Screen::Resize(graphics_.Extent().width, graphics_.Extent().height);
   runtime_ = std::make_unique<Runtime>(dataFolder, std::random_device()());
@@ -98,6 +99,7 @@ void DesktopHost::BridgeGap() {
 void DesktopHost::RunFrame() {
   const double now = clock_.SinceLaunch();
   Screen::Resize(graphics_.Extent().width, graphics_.Extent().height);
+  keyring_.Pump();
   runtime_->Frame(std::min(now - std::exchange(lastFrame_, now), kLongestFrame));
 }
 

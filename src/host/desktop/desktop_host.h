@@ -10,6 +10,7 @@
 #include "host/system/physfs_assets.h"
 #include "host/system/runtime.h"
 #include "host/system/sdl_graphics.h"
+#include "host/system/secret_keyring.h"
 #include "host/system/silent_audio.h"
 
 namespace ludrel {
@@ -40,6 +41,7 @@ class DesktopHost {
   std::unique_ptr<OpenAlAudio> speakers_;
   SilentAudio silence_{clock_};
   TouchScreen touchScreen_;
+  SecretKeyring keyring_;
   std::unique_ptr<Runtime> runtime_;
   double lastFrame_ = 0, nextFrame_ = 0;
 };

@@ -35,7 +35,7 @@ HeadlessHost::HeadlessHost(const HeadlessOptions& options) : clock_(options.now)
     audio_ = std::make_unique<SilentAudio>(clock_);
   }
   device_.debugConsole = options.debugConsole;
-  Host() = {.clock = &clock_, .device = &device_, .assets = &assets_, .audio = audio_.get()};
+  Host() = {.clock = &clock_, .device = &device_, .assets = &assets_, .audio = audio_.get(), .keyring = &keyring_};
   Screen::Resize(options.width, options.height);
   runtime_ = std::make_unique<Runtime>(options.dataFolder, options.seed);
   runtime_->Frame(0);

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/base/date_time.h"
+#include "host/headless/memory_keyring.h"
 #include "host/system/physfs_assets.h"
 #include "platform/clock.h"
 #include "platform/device.h"
@@ -95,6 +96,7 @@ class HeadlessHost {
   VirtualClock clock_;
   VirtualDevice device_;
   PhysfsAssets assets_;
+  MemoryKeyring keyring_;
   std::unique_ptr<Audio> audio_;
   OpenAlAudio* recorder_ = nullptr;
   std::vector<float> recording_;

@@ -20,36 +20,39 @@ constexpr const char* kNotificationsFile = "notifications.log";
 constexpr const char* kRatingAnswered = "RatingAnswered";
 constexpr double kPromptAfterSeconds = 600;
 
-void Append(Platform& platform, const std::string& file, const Entry& entry) {
-  if (platform.files->Size(file) > kMaxJournalBytes) platform.files->Rename(file, file + ".old");
-  platform.files->Append(file, entry.dump(-1, ' ', false, Entry::error_handler_t::replace) + "\n");
-}
-
 std::string KindName(int kind) { return ToString(static_cast<NotificationType>(kind)); }
 
 }  // namespace
 
-void LocalAnalytics::Send(Service service, Kind kind, std::string_view name, const Values& values) {
-  Entry entry = {{"service", ToString(service)}, {"kind", ToString(kind)}, {"name", name}};
-  for (const auto& [key, value] : values)
+void AppendToJournal(Platform& platform, const std::string& file, Entry entry, const Analytics::Values& values) {
+  for (const auto& [key, value] : values) {
     entry["values"][key] = std::visit([](const auto& v) { return Entry(v); }, value);
-  Append(platform_, "analytics.log", entry);
+  }
+  if (platform.files->Size(file) > kMaxJournalBytes) platform.files->Rename(file, file + ".old");
+  platform.files->Append(file, entry.dump(-1, ' ', false, Entry::error_handler_t::replace) + "\n");
+}
+
+void LocalAnalytics::Send(Service service, Kind kind, std::string_view name, const Values& values) {
+  AppendToJournal(platform_, "analytics.log",
+                  {{"service", ToString(service)}, {"kind", ToString(kind)}, {"name", name}}, values);
 }
 
 void LocalNotifications::Schedule(const Notification& notification) {
-  Append(platform_, kNotificationsFile,
-         {{"schedule", KindName(notification.kind)},
-          {"delay", notification.delay_seconds},
-          {"repeat", notification.repeat_seconds},
-          {"title", notification.title},
-          {"message", notification.message},
-          {"color", notification.color},
-          {"icon", notification.large_icon}});
+  AppendToJournal(platform_, kNotificationsFile,
+                  {{"schedule", KindName(notification.kind)},
+                   {"delay", notification.delay_seconds},
+                   {"repeat", notification.repeat_seconds},
+                   {"title", notification.title},
+                   {"message", notification.message},
+                   {"color", notification.color},
+                   {"icon", notification.large_icon}});
 }
 
-void LocalNotifications::Cancel(int kind) { Append(platform_, kNotificationsFile, {{"cancel", KindName(kind)}}); }
+void LocalNotifications::Cancel(int kind) {
+  AppendToJournal(platform_, kNotificationsFile, {{"cancel", KindName(kind)}});
+}
 
-void LocalNotifications::CancelAll() { Append(platform_, kNotificationsFile, {{"cancel", "all"}}); }
+void LocalNotifications::CancelAll() { AppendToJournal(platform_, kNotificationsFile, {{"cancel", "all"}}); }
 
 void LocalRating::RateNow() {
   Note("rate", true);
@@ -61,7 +64,7 @@ void LocalRating::RemindLater() { Note("later", false); }
 void LocalRating::Decline() { Note("decline", true); }
 
 void LocalRating::Note(std::string_view answer, bool final) {
-  Append(platform_, "rating.log", {{"answer", answer}});
+  AppendToJournal(platform_, "rating.log", {{"answer", answer}});
   asked_ = true;
   if (final) platform_.preferences->Set(kRatingAnswered, answer);
 }

@@ -11,6 +11,10 @@ namespace ludrel {
 
 inline constexpr std::size_t kMaxJournalBytes = 256 << 10;
 
+/// Notes an entry, with any `values` under a member of that name.
+void AppendToJournal(Platform& platform, const std::string& file, nlohmann::ordered_json entry,
+                     const Analytics::Values& values = {});
+
 /// Notes events in "analytics.log".
 class LocalAnalytics : public Analytics {
  public:

@@ -9,6 +9,7 @@
 #include "host/local/local_backend.h"
 #include "host/local/local_games.h"
 #include "host/local/local_http.h"
+#include "host/local/local_social.h"
 #include "host/local/local_store.h"
 #include "host/local/sheet.h"
 #include "platform/platform.h"
@@ -22,7 +23,7 @@ struct LocalServices::StandIns {
   LocalAds ads{platform};
   LocalStore store{platform};
   LocalGames games{platform};
-  StandIn social{platform};
+  LocalSocial social{platform, http};
   LocalAnalytics analytics{platform};
   LocalNotifications notifications{platform};
   LocalRating rating{platform};
@@ -38,6 +39,7 @@ LocalServices::LocalServices(Platform& platform) : stand_ins_(new StandIns{platf
   platform.ads = &stand_ins_->ads;
   platform.store = &stand_ins_->store;
   platform.games = &stand_ins_->games;
+  platform.social = &stand_ins_->social;
   platform.analytics = &stand_ins_->analytics;
   platform.notifications = &stand_ins_->notifications;
   platform.rating = &stand_ins_->rating;

@@ -53,6 +53,14 @@ Node& Sheet::AddCancel(std::string_view text, std::function<void()> chosen) {
   return TextButton(*buttons_, "Sheet.Cancel", "blue", text, {}, kButtonSize, Closing(std::move(chosen))).node;
 }
 
+void Sheet::Update() {
+  if (!Input::ModalBackPressed() || Instance() != this) return;
+  for (const char* name : {"Sheet.Cancel", "Sheet.Confirm"}) {
+    const Node* button = buttons_->Find(name);
+    if (button && button->ActiveSelf()) return button->Get<Button>()->onClick();
+  }
+}
+
 Action Sheet::Closing(std::function<void()> chosen) {
   return {this, [this, chosen = std::move(chosen)] {
             SetInstance(nullptr);

@@ -26,11 +26,13 @@ class Sheet : public Component, public Singleton<Sheet> {
   const std::string& Kind() const { return kind_; }
   /// The room for the contents, which are placed about its centre.
   Node& Body() const { return *body_; }
-  /// The buttons line up at the foot. Each closes the sheet, resumes the application and then calls `chosen`.
+  /// The buttons line up at the foot. Each closes the sheet, resumes the application and then calls `chosen`. The
+  /// back key presses the cancel button, or the confirm button once there is no other.
   Node& AddConfirm(std::string_view text, std::function<void()> chosen, std::string_view icon = {});
   Node& AddCancel(std::string_view text, std::function<void()> chosen);
 
  private:
+  void Update() override;
   void BuildFrame(const SheetLook& look);
   Action Closing(std::function<void()> chosen);
 

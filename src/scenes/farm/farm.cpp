@@ -5,7 +5,7 @@
 #include "scenes/farm/valley.h"
 #include "scenes/kit/kit.h"
 #include "scenes/main_scene.h"
-#include "shell/world/worker_decor_manager.h"
+#include "scenes/social/social_scene.h"
 
 namespace ludrel {
 
@@ -17,7 +17,7 @@ void BuildFarm(MainScene& scene) {
   Node& stage = Stage(*scene.plots, "Farm");
   for (const Site& site : kSites) BuildPlot(stage, site);
   BuildBoosters(scene, stage);
-  stage.AddChild("Worker").Add<WorkerDecorManager>();
+  BuildWorker(stage);
 }
 
 }  // namespace ludrel

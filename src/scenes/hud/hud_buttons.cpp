@@ -5,7 +5,6 @@
 #include "features/shop/main_menu_manager.h"
 #include "scenes/hud/hud.h"
 #include "scenes/kit/kit.h"
-#include "services/social/gift_manager.h"
 #include "shell/ui_manager.h"
 #include "shell/widgets/pulse_button.h"
 
@@ -132,7 +131,7 @@ void AddRightColumn(MainScene& scene) {
 
   // Only friends mode shows the gifts, and it hides the drawings.
   scene.giftButton = AddSideButton(column, {"GiftButton", "hud/gift", "Hud.Gifts", "GiftButtonShow", "GiftButtonHide"},
-                                   {kRightColumn, RowY(1)}, [] { GiftManager::Instance()->Show(); });
+                                   {kRightColumn, RowY(1)}, {scene.game, &GameManager::MoleFBConnect});
   AddWiggle(scene.giftButton, "GiftButtonPresent");
   scene.giftButton.badge->SetActive(true);
   ui.GiftButton = scene.giftButton.animator;
@@ -183,7 +182,7 @@ void AddModeButtons(MainScene& scene, Node& row) {
                                {scene.game, &GameManager::SwitchX2});
   const HudButton friends = AddModeButton(
       row, {"FacebookButton", "icons/friends", "Hud.Friends", "FBFriendButtonShow", "FBFriendButtonHide", "blue"}, 784,
-      FarmMode::AddFriendFarmers, {scene.game, &GameManager::SwitchFriendFarmers});
+      FarmMode::AddFriendFarmers, {scene.game, &GameManager::FBConnect});
   AddBadge(x2, {28, -28});
 
   ui.BuildButton = build.button;

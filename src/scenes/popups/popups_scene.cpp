@@ -6,6 +6,7 @@
 #include "scenes/popups/panels.h"
 #include "scenes/rewards/rewards_scene.h"
 #include "scenes/shop/shop_scene.h"
+#include "scenes/social/social_scene.h"
 #include "scenes/tutorial/tutorial_scene.h"
 #include "shell/popups/farm_popup.h"
 #include "shell/popups/popup_manager.h"
@@ -58,6 +59,8 @@ void BuildPopupsScene(Node& root) {
   Node& panels = layer.AddChild("Panels").Stretch();
   BuildAbsencePopups(panels);
   BuildOfferPopups(panels);
+  BuildPayDayPopups(panels);
+  BuildGiftPopup(panels);
   BuildMarketPopups(panels);
   BuildBoosterPopups(panels);
   BuildNoticePopups(panels);

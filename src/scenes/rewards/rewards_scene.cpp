@@ -51,7 +51,7 @@ void AddRewardTargets(MainScene& scene) {
   gifts.newCardObj = Target(boxes, "icons/drawings");
   gifts.addUnitsObj = Target(scene.ui->BuildButton->node(), "icons/build");
   gifts.addEcoObj = Target(scene.ui->EcoButton->node(), "icons/eco");
-  gifts.UITransform = scene.top;
+  gifts.FBFriendButtonAllert = Badge(*scene.ui->FacebookButton->node().Parent(), {28, -28}).node.SetActive(false);
 }
 
 void BuildRewardIcon(Node& node) {
