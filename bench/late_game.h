@@ -18,7 +18,6 @@ inline Driver& LateGame() {
     folder.Write("SaveData", save.dump());
     auto* launched = new Driver({.dataFolder = folder.Path()});
     while (launched->Loading()) launched->Wait(1);
-    launched->Back();  // Closes the welcome.
     launched->Wait(2);
     return launched;
   }();

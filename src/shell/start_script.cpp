@@ -13,8 +13,6 @@
 namespace ludrel {
 namespace {
 
-constexpr double kUnpackSecondsPerFrame = 0.004;
-
 void KeepScreenAwake() {
   GameManager::InitialSleepTimeout = Host().device->SleepTimeout();
   Host().device->SetSleepTimeout(Device::kNeverSleep);
@@ -55,7 +53,6 @@ Routine StartScript::Loader() {
 
   while (GameManager::LoadInProgress) {
     ShowProgress(secondsPerText);
-    Assets::Preload(kUnpackSecondsPerFrame);
     if (mainScene.Done() && currentLoadingTime == startTimeout()) GameManager::LoadInProgress = false;
     co_await NextFrame();
   }
