@@ -17,6 +17,7 @@ BUNDLES = {"cards": "cardsvariant", "shop": "shopicons"}
 # Pixels to the design pixel. Small drawings get more, since they are often shown enlarged.
 DENSITIES = {"sd": {"small": 2, "large": 1}, "hd": {"small": 3, "large": 2}}
 SMALL_UP_TO = 420
+NEVER_ENLARGED = ("cards/", "rewards/card-", "rewards/cuts-", "ui/rays")
 
 
 class Picture:
@@ -25,7 +26,7 @@ class Picture:
         self.name = name.lower() if self.bundle else name
         self.source = ET.tostring(root)
         size = drawing.size(root)
-        self.size_class = "small" if max(size) <= SMALL_UP_TO else "large"
+        self.size_class = "small" if max(size) <= SMALL_UP_TO and not name.startswith(NEVER_ENLARGED) else "large"
         facts = (*size, *drawing.origin(root), *drawing.numbers(root.get("data-slice", "0 0 0 0")))
         self.index_line = " ".join([self.name, *(f"{fact:g}" for fact in facts)]) + "\n"
 

@@ -51,9 +51,12 @@ const Pictures& Art() {
 
 Sprite Sprite::Load(std::string_view name) {
   const auto found = Art().find(name);
-  if (found != Art().end()) return Sprite(found->second);
-  LogMissing("sprite", name);
-  return {};
+  if (found == Art().end()) {
+    LogMissing("sprite", name);
+    return {};
+  }
+  found->second->wanted = true;
+  return Sprite(found->second);
 }
 
 bool Sprite::Exists(std::string_view name) { return Art().contains(name); }
@@ -70,7 +73,7 @@ std::string Assets::Setting(std::string_view key) {
 bool Assets::Preload(double seconds) {
   const double until = Time::Realtime() + seconds;
   for (const auto& picture : listedPictures) {
-    if (!picture->Current().pixels.rgba.empty()) continue;
+    if (!picture->wanted || !picture->Current().pixels.rgba.empty()) continue;
     picture->Current().Pixels();
     if (Time::Realtime() >= until) return true;
   }
@@ -95,6 +98,7 @@ std::shared_ptr<AssetBundle> AssetBundle::Open(std::string_view name) {
   auto bundle = std::make_shared<AssetBundle>();
   for (const auto& [pictureName, picture] : ReadIndex(*index)) {
     picture->standard.path = fmt::format("{}/{}.png", folder, pictureName);
+    picture->wanted = true;
     bundle->names_.push_back(pictureName + ".png");
     bundle->sprites_.emplace_back(picture);
   }

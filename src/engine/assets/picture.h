@@ -27,6 +27,8 @@ struct Picture {
   Insets slices;
   /// A picture of a bundle, or one made at run time, has the first alone.
   Rendition standard, fine;
+  /// The game has asked for it. Many drawings are only parts of others, and never need unpacking.
+  bool wanted = false;
 
   /// The rendition that suits the screen.
   Rendition& Current();
