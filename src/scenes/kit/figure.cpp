@@ -40,7 +40,7 @@ constexpr Motion kMotions[] = {
     {"ripple", 2, [](Node& part, float t, Vec2) { part.SetScale(0.3f + t).SetAlpha(Arch(t)); }},
     {"smoke", 4,
      [](Node& part, float t, Vec2) {
-       part.SetScale(0.15f + 1.1f * t).SetRotation(30 - 36 * t).SetAlpha(std::min({1.f, 10 * t, 3.5f * (1 - t)}));
+       part.SetScale(0.1f + 1.2f * t).SetRotation(30 - 36 * t).SetAlpha(std::min({1.f, 10 * t, 4 * (1 - t)}));
      }},
 };
 
