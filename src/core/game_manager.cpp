@@ -26,6 +26,7 @@ namespace ludrel {
 namespace {
 
 constexpr int kFrameRate = 60;
+constexpr float friendWorkerDelaySecond = FarmSettings::FriendWorkerDelay;
 
 template <typename Seconds>
 void CountDown(Seconds& counter, float dt) {
@@ -125,9 +126,7 @@ void GameManager::Init(bool restart) {
   QuestsManager::Instance()->CheckShowQuestAlert();
   if (!BoosterHidesTutorial() && !shares_wait && !player.FirstLaunch) TutorialManager::Instance()->SetupCurrentEvent();
   ShowProgress();
-  for (const Ref<BonusController>& booster : BonusManager::AllBonusControllers) {
-    if (booster) booster->RefreshMultiplier();
-  }
+  for (BonusController* booster : BonusManager::Boosters()) booster->RefreshMultiplier();
   if (!shares_wait) hud.ShowPuzzlePopupButton();
   if (ShopHasAffordableItem()) hud.MainMenu->ShowAlert();
   InitInProcess = false;
@@ -142,6 +141,8 @@ void GameManager::Init(bool restart) {
 void GameManager::Update() {
   PlayerData& player = *PlayerData::Instance();
   const float dt = Time::Delta();
+  // Frames go on behind a platform's sheet, and what they play must not be credited again as an absence.
+  if (player.Paused) player.LastTime = player.LastTime.AddSeconds(dt);
   if (player.HarvestCounter > 0 && CanHarvest()) CountDown(player.HarvestCounter, dt);
   CountDown(player.DailyDoubleCounter, dt);
   player.GameplayTime += TimeSpan::FromSeconds(dt);
@@ -164,7 +165,7 @@ void GameManager::UpdatePayDay(float dt) {
     if (worker && !worker->IsRunning && !waitingForWorkerStep && HasUnlockedPlantsWithFriendFarmers() &&
         Mode != FarmMode::Harvest) {
       waitingForWorkerStep = true;
-      InvokeWithDelay({this, [this] { PerformFriendWorkerStep(); }}, FarmSettings::FriendWorkerDelay);
+      InvokeWithDelay({this, [this] { PerformFriendWorkerStep(); }}, friendWorkerDelaySecond);
     }
     CountDown(player.PayDayCounter, dt);
     if (player.PayDayCounter == 0) UIManager::Instance()->HideFriendFarmersModePopup();
@@ -175,6 +176,7 @@ void GameManager::UpdatePayDay(float dt) {
     UIManager::Instance()->PayDayCounterFarmerMode->SetText(player.PayDayCounterString());
   }
   CountDown(startTimeOut, dt);
+  if (Mode == FarmMode::Harvest) return;  // The popup leads to another mode, which would leave the harvest half done.
   if (startTimeOut == 0 && PayDayPopupIsDue() && !PopupManager::PopupIsShown()) ShowPayDayPopup();
 }
 

@@ -9,6 +9,7 @@
 #include "features/quests/quests_manager.h"
 #include "services/analytics/ludrel_event.h"
 #include "shell/popups/popup_manager.h"
+#include "shell/quality_manager.h"
 #include "shell/sfx.h"
 #include "shell/world/image_dimmer.h"
 #include "shell/world/worker_decor_manager.h"
@@ -41,6 +42,12 @@ void DemolishPlants() {
     if (plot->IncomeUI->PlantAnimator) Destroy(plot->IncomeUI->PlantAnimator->node());
     if (plot->AudioCtrl) plot->AudioCtrl->Stop();
   }
+}
+
+/// The round cannot go on without this popup, and a request made behind another one would be dropped.
+Routine ShowSharesWon(PopupType type, bool darkenBack) {
+  while (!PopupManager::Find(type) || PopupManager::PopupIsShown()) co_await NextFrame();
+  PopupManager::Instance()->ShowPopup(type, darkenBack, false, {PlayerData::Instance()->MarketShares});
 }
 
 }  // namespace
@@ -79,7 +86,7 @@ void GameManager::TryFinishHarvesting() {
   ++player.HarvestRounds;
   LudrelEvent::LogVisitStockFinish();
   player.MarketShares = CalculateCurrentShares();
-  PopupManager::Instance()->ShowPopup(PopupType::Harvest, true, false, {player.MarketShares});
+  Instance()->StartRoutine(ShowSharesWon(PopupType::Harvest, true));
   UpdateAchievementStatus(AchievementType::ExchangeRounds);
   QuestsManager::Instance()->EvaluateQuests(EQuestGroup::Unknow, false);
 }
@@ -99,10 +106,10 @@ Routine GameManager::Restart() {
   Init(true);
 }
 
-// At start-up the popups register later than the farm is built, and a request made too early would be lost.
+// At start-up the payout waits for the clouds to open, or it would be over before the player sees the farm.
 Routine GameManager::ShowPostHarvest() {
-  while (!PopupManager::Find(PopupType::PostHarvest) || PopupManager::PopupIsShown()) co_await NextFrame();
-  PopupManager::Instance()->ShowPopup(PopupType::PostHarvest, false, false, {PlayerData::Instance()->MarketShares});
+  while (LoadInProgress || QualityManager::Instance()->WaitAnimator) co_await NextFrame();
+  StartRoutine(ShowSharesWon(PopupType::PostHarvest, false));
 }
 
 }  // namespace ludrel

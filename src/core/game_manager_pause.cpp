@@ -24,16 +24,16 @@ constexpr PopupType kOpenAcrossResume[] = {PopupType::PostHarvest,       PopupTy
                                            PopupType::PuzzleManager,     PopupType::PlaneBonusPopup};
 
 struct Mutes {
-  bool sfx;
-  bool music;
+  bool sfxSavedState;
+  bool musicSavedState;
 };
 
 /// What to go back to, while a video has silenced the game.
 std::optional<Mutes> mutes_before_video;
 
 void SetMutes(PlayerData& player, Mutes mutes) {
-  player.MuteSFX = mutes.sfx;
-  player.MuteMusic = mutes.music;
+  player.MuteSFX = mutes.sfxSavedState;
+  player.MuteMusic = mutes.musicSavedState;
 }
 
 void ApplyMutes(Mutes mutes) {
@@ -125,7 +125,8 @@ void GameManager::UnpauseGame() {
 
 void GameManager::EndLoadingMute() {
   if (!std::exchange(muteOnLoading, false)) return;
-  (mutes_before_video ? mutes_before_video->sfx : PlayerData::Instance()->MuteSFX) = false;
+  (mutes_before_video ? mutes_before_video->sfxSavedState : PlayerData::Instance()->MuteSFX) = false;
+  UpdateSoundSettings();  // The plants started under the loader's mute.
   SFX::SoundSettingsUpdate();
 }
 

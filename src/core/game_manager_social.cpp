@@ -6,6 +6,7 @@
 #include "core/game_manager.h"
 #include "core/player_data.h"
 #include "core/plots/income_maker.h"
+#include "data/enum_names.h"
 #include "engine/engine.h"
 #include "features/tutorial/tutorial_manager.h"
 #include "services/play_services_util.h"
@@ -62,8 +63,7 @@ void GameManager::ClearFarmers() {
 }
 
 bool GameManager::RecycleRuns() {
-  return std::ranges::any_of(BonusManager::ActiveBonusControllers,
-                             [](const Ref<BonusController>& booster) { return booster && booster->IsRecycle(); });
+  return static_cast<bool>(BonusManager::FindRunning(ToString(BoosterBonusType::Recycle)));
 }
 
 void GameManager::FBConnect() {

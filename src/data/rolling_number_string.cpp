@@ -12,16 +12,16 @@ namespace ludrel {
 namespace {
 
 constexpr int kLetters = 26;
-constexpr std::array<const char*, 5> kNames = {"", "K", "M", "B", "T"};
-constexpr std::array<int, 3> kMultipliers = {1, 10, 100};
-constexpr int64_t kFirstGeneratedExponent = (kNames.size() + kLetters) * 3;
+constexpr std::array<const char*, 5> names = {"", "K", "M", "B", "T"};
+constexpr std::array<int, 3> multiplier_exponents = {1, 10, 100};
+constexpr int64_t maxExponent = (names.size() + kLetters) * 3;
 
 char Letter(char first, int64_t number) { return static_cast<char>(first + number % kLetters); }
 
 std::string Suffix(int64_t exponent) {
-  if (exponent >= kFirstGeneratedExponent) return RollingNumberString::GetRollingNumberSuffix(exponent);
+  if (exponent >= maxExponent) return RollingNumberString::GetRollingNumberSuffix(exponent);
   const int64_t group = exponent / 3;
-  return group < std::ssize(kNames) ? kNames[group] : std::string(2, Letter('a', group - std::ssize(kNames)));
+  return group < std::ssize(names) ? names[group] : std::string(2, Letter('a', group - std::ssize(names)));
 }
 
 }  // namespace
@@ -32,13 +32,13 @@ std::string RollingNumberString::ToString(RollingNumber rollingNumber, int preci
   const int decimals = precision - static_cast<int>(exponent % 3);
   if (exponent < 0 || decimals < 0 || decimals > 15) throw std::logic_error("An amount cannot be shown this way");
   const double scale = std::pow(10.0, decimals);
-  const double shown = std::rint(rollingNumber.Number * kMultipliers[exponent % 3] * scale) / scale;
+  const double shown = std::rint(rollingNumber.Number * multiplier_exponents[exponent % 3] * scale) / scale;
   if (exponent < 3) return GeneralNumber(shown);
   return FormatArgument(shown).ToString("F" + std::to_string(decimals)) + Suffix(exponent);
 }
 
 std::string RollingNumberString::GetRollingNumberSuffix(int64_t exponent) {
-  const int64_t number = (exponent - kFirstGeneratedExponent) / 3;
+  const int64_t number = (exponent - maxExponent) / 3;
   std::string suffix(1, Letter('a', number));
   for (int64_t column = number / kLetters; column >= 0; column = column / kLetters - 1) {
     suffix.insert(suffix.begin(), Letter('A', column));

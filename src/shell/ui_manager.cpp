@@ -18,7 +18,6 @@
 #include "shell/popups/bonus_popup.h"
 #include "shell/popups/popup_manager.h"
 #include "shell/profit_ui.h"
-#include "shell/quality_manager.h"
 #include "shell/sfx.h"
 #include "shell/tf.h"
 #include "shell/widgets/animation_hooks.h"
@@ -88,11 +87,6 @@ void UIManager::CollectButtons() {
 Routine UIManager::FinishStart() {
   while (GameManager::LoadInProgress) co_await NextFrame();
   CollectButtons();  // The popups scene arrives after this one.
-
-  const std::optional<std::string> notice = PlayerData::TakeRecoveryNotice();
-  if (!notice) co_return;
-  while (QualityManager::Instance()->WaitAnimator) co_await NextFrame();  // Behind the clouds it would go unseen.
-  ShowBonusPopup(TF::Get(*notice), kThumbDown, -1);
 }
 
 void UIManager::DisableInput() { SetAllInteractable(false); }

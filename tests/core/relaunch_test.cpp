@@ -136,6 +136,15 @@ void HarvestUpTo(Game& game, Stage stage) {
   if (stage == Stage::Paid) game.Wait(6, 20);
 }
 
+TEST(Harvest, SharesThatWaitAtLaunchArePaidInSight) {
+  Json save = FarmSave(0);
+  save["MarketShares"] = Amount(500);
+  Game game;
+  game.WithSave(save).Launch().Wait(0.1);
+  EXPECT_THAT(game.Popups(), ElementsAre("PostHarvest"));
+  EXPECT_LT(Held(game.Player(), "Shares"), 500);
+}
+
 class QuitDuringHarvest : public testing::TestWithParam<Stage> {};
 
 TEST_P(QuitDuringHarvest, NeitherLosesNorDoublesTheShares) {

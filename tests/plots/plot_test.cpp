@@ -219,5 +219,38 @@ TEST_F(Plots, EveryKindOfTheCatalogueHasAPlant) {
   game.Wait(0.1);
 }
 
+TEST_F(Plots, TheOldPlantsEarnNothingForTheRoundAfterAHarvest) {
+  Begin(1);
+  GameManager::SetHarvestMode();
+  Plot(1).autoProgress = true;
+  Plot(1).areaTimeCut = 0.001f;  // A cycle in every frame.
+  GameManager::Instance()->RestartRound();
+  game.Wait(0.1);
+  EXPECT_FALSE(Plot(1).Unlocked);
+  EXPECT_EQ(Coins(), 0);
+}
+
+TEST_F(Plots, TimePlayedBehindASheetIsNotCreditedAgain) {
+  Begin(1);
+  Application::SetPaused(true);
+  game.Wait(4, 10);
+  Application::SetPaused(false);
+  EXPECT_NEAR(Plot(1).IncomeCounter, 4, 0.01);
+}
+
+TEST_F(Plots, PayDayWaitsUntilAHarvestIsOver) {
+  Begin(1);
+  GameManager::SetHarvestMode();
+  Plot(1).FriendFarmers.emplace_back();
+  game.Wait(6, 10);
+  EXPECT_TRUE(GameManager::showPayDayPopup);
+  EXPECT_THAT(game.Popups(), ElementsAre());
+}
+
+TEST_F(Plots, PlantsAreHeardOnceLoadingIsOver) {
+  Begin(1);
+  EXPECT_FALSE(Plot(1).AudioCtrl->Muted());
+}
+
 }  // namespace
 }  // namespace ludrel

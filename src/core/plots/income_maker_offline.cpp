@@ -119,7 +119,7 @@ double IncomeMaker::AverageEcoMultiplier(double seconds) const {
 }
 
 std::int64_t IncomeMaker::GetEcoExpirationSeconds() const {
-  double seconds = EcoDecayRate() > 0 ? (ecoScore - EcoFloor()) / EcoDecayRate() : kCentury;
+  double seconds = EcoDecayRate() > 0 ? (EcoScore() - EcoFloor()) / EcoDecayRate() : kCentury;
   if (GameManager::MaxEco()) seconds += PlayerData::Instance()->maxEcoTime.TotalSeconds();
   return static_cast<std::int64_t>(std::clamp(seconds, 0.0, kCentury));
 }

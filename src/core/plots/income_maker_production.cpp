@@ -30,7 +30,8 @@ void ArmSpecialOffers() {
 }  // namespace
 
 void IncomeMaker::Update() {
-  if (!Unlocked) return;
+  // While a round restarts the purse is already the new round's, and the plot still the old one's.
+  if (!Unlocked || GameManager::Instance()->InitInProcess) return;
   UpdateCollectProgress();
   if (GameManager::Mode == FarmMode::Eco) UpdateEco();
   StepEco();

@@ -1,5 +1,5 @@
 /// Fills a saved record from its JSON form. Unknown keys are ignored, and a member that is missing keeps the value it
-/// has; so does a null one, unless it is a plain number, flag or date, which becomes zero.
+/// has; so does a null one, unless it is a plain number or flag, which becomes zero.
 #pragma once
 
 #include <cmath>
@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "core/save/json_document.h"
+#include "core/save/player_data_processor.h"
 #include "core/save/saved_members.h"
 #include "core/save/time_text.h"
 #include "data/enum_names.h"
@@ -99,14 +100,10 @@ class RecordReader {
     if (!std::isfinite(amount.Number)) throw JsonError("an amount that is not finite");
   }
 
-  /// Steps have been removed and reordered over time: the progress is every step up to the last one that is known.
   void Fill(const JsonValue& json, std::vector<TutorEvent>& steps) {
-    std::optional<TutorEvent> last;
-    for (const JsonValue& item : Expect(json, Kind::Array).items) {
-      if (const auto step = TryParseEnum<TutorEvent>(Expect(item, Kind::Text).text)) last = step;
-    }
-    steps = EnumValues<TutorEvent>();
-    std::erase_if(steps, [&](TutorEvent step) { return step > last; });
+    std::vector<std::string> names;
+    for (const JsonValue& item : Expect(json, Kind::Array).items) names.push_back(Expect(item, Kind::Text).text);
+    steps = PlayerDataProcessor::RepairTutorialEvents(names);
   }
 
   template <typename T>
@@ -147,7 +144,8 @@ class RecordReader {
       return;
     }
     for (const JsonValue& member : Expect(json, Kind::Object).items) {
-      const bool retired = std::same_as<Key, NotificationType> && !TryParseEnum<NotificationType>(member.key);
+      const bool retired =
+          std::same_as<Key, NotificationType> && PlayerDataProcessor::IsRetiredNotification(member.key);
       if (!member.reserved && !retired) map[Named<Key>(member.key)] = ReadAs<Value>(member);
     }
   }

@@ -3,6 +3,7 @@
 #include "engine/engine.h"
 #include "scenes/kit/kit.h"
 #include "shell/popups/bonus_popup.h"
+#include "shell/recovery_notice.h"
 #include "shell/ui_manager.h"
 #include "shell/world/touch_trail.h"
 
@@ -74,6 +75,11 @@ void AddMessages(MainScene& scene) {
   ui.WaitText = AddHeadline(Stage(*scene.top, "Footline"), "Hud.Wait");
   ui.WaitText->node().At(680, 684);  // Under the payout popup, clear of the counters.
   for (const float y : {108, 180, 252}) ui.BonusPopups.emplace_back(AddToast(top, {640, y}, 600));
+
+  Node& bottom = Stage(*scene.top, "Recovery", kBottom);
+  BonusPopup& notice = AddToast(bottom, {640, 680}, 860);
+  notice.HandImage->SetEuler(180, 0, 0);
+  bottom.Add<RecoveryNotice>().Toast = notice;
 
   Node& middle = Stage(*scene.top, "Finds");
   ui.DrawingFound = Group(middle, "DrawingFound", {640, 350});
