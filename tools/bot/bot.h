@@ -22,8 +22,8 @@ struct BotOptions {
   bool verbose = false;
 };
 
-/// The regular player: one hour at first, then four ten-minute visits a day; watches the videos and never pays. It reads
-/// the game's state freely, and changes it only through its hand.
+/// The regular player: one hour at first, then four ten-minute visits a day; watches the videos and never pays. It
+/// reads the game's state freely, and changes it only through its hand.
 class Bot {
  public:
   /// The farm must have finished loading.

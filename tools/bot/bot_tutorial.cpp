@@ -32,16 +32,24 @@ const Bonus& Box() { return **std::ranges::find_if(Bonus::BuyItems, &Bonus::IsSi
 double Bot::StepPrice() {
   const IncomeMaker& first = *GameManager::GetIncomeMaker(1);
   switch (TutorialManager::currentTutorialEvent()) {
-    case Step::Gain15: return 15;
-    case Step::Plant7Units: return first.CurrentUnitPrice().GetDoubleIfPossible();
+    case Step::Gain15:
+      return 15;
+    case Step::Plant7Units:
+      return first.CurrentUnitPrice().GetDoubleIfPossible();
     case Step::Gain900:
-    case Step::AutoProgress1: return 900;
-    case Step::Gain33K: return 33e3;
-    case Step::Gain16M: return 16e6;
+    case Step::AutoProgress1:
+      return 900;
+    case Step::Gain33K:
+      return 33e3;
+    case Step::Gain16M:
+      return 16e6;
     // Enough for a handful of points at a time.
-    case Step::Eco50: return 20 * first.EcoPrice.GetDoubleIfPossible();
-    case Step::BuyDraw: return Box().Price.GetDoubleIfPossible();
-    default: return 0;
+    case Step::Eco50:
+      return 20 * first.EcoPrice.GetDoubleIfPossible();
+    case Step::BuyDraw:
+      return Box().Price.GetDoubleIfPossible();
+    default:
+      return 0;
   }
 }
 
@@ -63,7 +71,8 @@ bool Bot::TakeStep() {
     return true;
   }
   switch (step) {
-    case Step::UnlockArea1: return hand_.Follow("Plot1");
+    case Step::UnlockArea1:
+      return hand_.Follow("Plot1");
     case Step::Plant7Units:
       FollowTo(FarmMode::Build, "BuildButton");
       hand_.Follow("Plot1");
@@ -72,7 +81,8 @@ bool Bot::TakeStep() {
     case Step::AutoProgress1:
       FollowToItem("Tab.Coins", *ShelfFront(GameCurrency::Coins).front());
       return true;
-    case Step::Recycle: return hand_.Follow("Booster.Recycle");
+    case Step::Recycle:
+      return hand_.Follow("Booster.Recycle");
     case Step::Harvest:
       roundStart_ = Now();
       return hand_.Follow("HarvestButton");
@@ -85,7 +95,8 @@ bool Bot::TakeStep() {
       hand_.Follow("Plot1");
       hand_.Repeat(1, 50 - static_cast<int>(first.EcoScore()));
       return false;
-    case Step::OpenDraw4: return hand_.Follow("DrawButton");
+    case Step::OpenDraw4:
+      return hand_.Follow("DrawButton");
     case Step::OrderDraw:
       OrderBox();
       return true;
@@ -95,7 +106,8 @@ bool Bot::TakeStep() {
     case Step::AllBoosters:
       FollowTo(FarmMode::X2, "X2Button");
       return hand_.Follow("X2ForBucksButton");
-    default: return false;
+    default:
+      return false;
   }
 }
 

@@ -23,8 +23,8 @@ constexpr double kGlance = 0.2;
 /// Screens to look at and leave, and offers that cost money.
 bool IsToBeClosed(PopupType type) {
   using enum PopupType;
-  constexpr PopupType kClosed[] = {PuzzleManager, PuzzlePopup,   QuestsPopup, DailyRewardsManager, LudrelStoragePopup,
-                                   GetBucks,      SpecialOffers, Exit};
+  constexpr PopupType kClosed[] = {PuzzleManager,      PuzzlePopup, QuestsPopup,   DailyRewardsManager,
+                                   LudrelStoragePopup, GetBucks,    SpecialOffers, Exit};
   return std::ranges::count(kClosed, type) > 0;
 }
 

@@ -53,7 +53,8 @@ void Journal::Look() {
 
 void Journal::Note(const std::string& text) const {
   const double minutes = driver_.host().clock().SinceLaunch() / 60;
-  const std::string when = minutes < 100 ? fmt::format("{:.1f} min", minutes) : fmt::format("day {:.1f}", minutes / 1440);
+  const std::string when =
+      minutes < 100 ? fmt::format("{:.1f} min", minutes) : fmt::format("day {:.1f}", minutes / 1440);
   fmt::print("{:>9}  {}\n", when, text);
   std::fflush(stdout);
 }

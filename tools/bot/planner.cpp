@@ -89,10 +89,14 @@ class Planner {
     // Anything is worth a little, since it makes room on the shelf.
     const double room = Income() / 50;
     switch (upgrade.Type) {
-      case BonusType::AutoProgress: return 2 * income + Income() / 5;
-      case BonusType::MultiplyIncome: return room + income * (upgrade.Value - 1);
-      case BonusType::DecreaseTime: return room + income * (1 / upgrade.Value - 1);
-      default: return room + income / 4;
+      case BonusType::AutoProgress:
+        return 2 * income + Income() / 5;
+      case BonusType::MultiplyIncome:
+        return room + income * (upgrade.Value - 1);
+      case BonusType::DecreaseTime:
+        return room + income * (1 / upgrade.Value - 1);
+      default:
+        return room + income / 4;
     }
   }
 
@@ -105,7 +109,8 @@ class Planner {
     }
     if (PlayerData::Instance()->Reached(TutorEvent::AutoProgress1)) {
       for (const Bonus* upgrade : shelf_ | std::views::take(kSlotsInSight)) {
-        options.push_back({Option::Kind::Upgrade, Plain(upgrade->Price), UpgradeGain(*upgrade), upgrade->ForArea, 1, upgrade});
+        options.push_back(
+            {Option::Kind::Upgrade, Plain(upgrade->Price), UpgradeGain(*upgrade), upgrade->ForArea, 1, upgrade});
       }
     }
     for (const Plant& plant : plants_) {

@@ -228,8 +228,8 @@ void PlayNotices(Tour& tour) {
     tour.Glance(type);
   }
   tour.Glance(Info, {InfoType::BoosterNotifierInfo});
-  tour.Glance(CommonMessageIcon, {TF::Get("Hud.Gifts"), TF::Get("store.BuyOK07"), TF::Get("Popup.OK"),
-                                  Sprite::Load("popups/letter")});
+  tour.Glance(CommonMessageIcon,
+              {TF::Get("Hud.Gifts"), TF::Get("store.BuyOK07"), TF::Get("Popup.OK"), Sprite::Load("popups/letter")});
   for (Bonus* bundle : Bonus::Bundles) tour.Glance(SpecialOffers, {bundle}, bundle->id);
 
   UIManager& hud = *UIManager::Instance();
@@ -247,16 +247,11 @@ void PlayNotices(Tour& tour) {
 }
 
 constexpr Chapter kChapters[] = {
-    {"tutorial", nullptr, PlayTutorial},
-    {"early", EarlySave, PlayEarly},
-    {"middle", MiddleSave, PlayMiddle},
-    {"boosters", MiddleSave, PlayBoosters},
-    {"market", MiddleSave, PlayMarket},
-    {"settings", MiddleSave, PlaySettings},
-    {"notices", MiddleSave, PlayNotices},
-    {"drawings", [] { return FarmSave(9, 25); }, PlayDrawings},
-    {"late", LateGameSave, PlayLate},
-    {"richest", RichestSave, PlayRichest},
+    {"tutorial", nullptr, PlayTutorial},  {"early", EarlySave, PlayEarly},
+    {"middle", MiddleSave, PlayMiddle},   {"boosters", MiddleSave, PlayBoosters},
+    {"market", MiddleSave, PlayMarket},   {"settings", MiddleSave, PlaySettings},
+    {"notices", MiddleSave, PlayNotices}, {"drawings", [] { return FarmSave(9, 25); }, PlayDrawings},
+    {"late", LateGameSave, PlayLate},     {"richest", RichestSave, PlayRichest},
 };
 
 }  // namespace

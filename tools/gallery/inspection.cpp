@@ -17,7 +17,8 @@ void InspectTexts(Flaws& flaws) {
   for (const ScreenText& shown : ReadTexts()) {
     if (!shown.fits) flaws.push_back(fmt::format("\"{}\" does not fit", shown.text));
     for (const char* leftover : {"{", "Key does not exist", "NotLocalizedYet"}) {
-      if (shown.text.find(leftover) != std::string::npos) flaws.push_back(fmt::format("\"{}\" is unfinished", shown.text));
+      if (shown.text.find(leftover) != std::string::npos)
+        flaws.push_back(fmt::format("\"{}\" is unfinished", shown.text));
     }
   }
 }

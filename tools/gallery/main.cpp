@@ -47,7 +47,9 @@ int WriteGallery(int argc, char** argv) {
   const std::filesystem::path folder = argv[1];
   HeadlessOptions options;
   line.ReadSize("--size", options.width, options.height);
-  const auto wanted = [only = line.Value("--chapter")](const Chapter& chapter) { return !only || only == chapter.name; };
+  const auto wanted = [only = line.Value("--chapter")](const Chapter& chapter) {
+    return !only || only == chapter.name;
+  };
   if (std::ranges::none_of(Chapters(), wanted)) line.Refuse("There is no such chapter");
 
   std::filesystem::create_directories(folder);
