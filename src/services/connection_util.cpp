@@ -67,8 +67,10 @@ void ConnectionUtil::CheckChageInternetConnectionStatus() {
 void ConnectionUtil::OnConnect() {
   if (FarmIsCollecting()) BonusManager::Instance()->ShowRecyclePanelButton();
   if (const auto& backend = BAASManager::Instance()) backend->Reconnect("", "", OnDeviceLoggedIn, {});
-  const Action failed = [] { Log("FB. OnConnect login failed"); };
-  FacebookUtil::Instance()->Login(OnSocialLoggedIn, failed, true);
+  if (!PlayerData::Instance()->FacebookToken.empty()) {
+    const Action failed = [] { Log("FB. OnConnect login failed"); };
+    FacebookUtil::Instance()->Login(OnSocialLoggedIn, failed, true);
+  }
   AdsInit();
 }
 

@@ -113,6 +113,7 @@ TEST_F(BackEnd, TheNetworkLostDuringTheWaitLeavesTheGameNotReadyUntilItReturns) 
   EXPECT_TRUE(ConnectionUtil::ConnectedAndReady());
   EXPECT_TRUE(game.CanPress("Booster.Recycle"));
   EXPECT_EQ(game.CountLogged("PlayFabID: "), 1) << "the client was still logged in";
+  EXPECT_EQ(game.CountLogged("FB. OnConnect login"), 0) << "nobody has logged in to the social network";
 }
 
 TEST(ServerClock, ArrivesWithTheFirstLoginAndIgnoresTheDevicesClock) {
