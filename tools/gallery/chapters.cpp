@@ -202,6 +202,27 @@ void PlayDrawings(Tour& tour) {
   tour.ClosePopups();
 }
 
+void PlaySocial(Tour& tour) {
+  tour.Visit("FacebookButton", "connect");
+  tour.Visit("Popup.Main", "sheet-login");
+  tour.Visit("Sheet.Confirm", "friends-mode", 1.5);
+  tour.Visit("Plot3", "sheet-friends");
+  tour.Visit("Sheet.Confirm", "hired", 1.5);
+  tour.Wait(8);
+  tour.Stop("worker");
+  tour.Visit("GiftButton", "gifts-inbox", 1.5);
+  tour.Visit("Gifts.Send", "gifts-send");
+  tour.Visit("Popup.Main", "sheet-gifts");
+  tour.Visit("Sheet.Confirm", "gifts-sent", 2);
+  tour.Tap("Gifts.Inbox");
+  tour.Visit("Popup.Main", "gifts-opened", 0.4);
+  tour.Wait(2);
+  tour.Stop("gifts-none");
+  tour.ClosePopups();
+  using enum PopupType;
+  for (const PopupType type : {PayDayExtendPopup, PayDayPostPopup}) tour.Glance(type);
+}
+
 void PlayLate(Tour& tour) {
   VisitModes(tour);
   VisitShop(tour);
@@ -247,11 +268,12 @@ void PlayNotices(Tour& tour) {
 }
 
 constexpr Chapter kChapters[] = {
-    {"tutorial", nullptr, PlayTutorial},  {"early", EarlySave, PlayEarly},
-    {"middle", MiddleSave, PlayMiddle},   {"boosters", MiddleSave, PlayBoosters},
-    {"market", MiddleSave, PlayMarket},   {"settings", MiddleSave, PlaySettings},
-    {"notices", MiddleSave, PlayNotices}, {"drawings", [] { return FarmSave(9, 25); }, PlayDrawings},
-    {"late", LateGameSave, PlayLate},     {"richest", RichestSave, PlayRichest},
+    {"tutorial", nullptr, PlayTutorial},   {"early", EarlySave, PlayEarly},
+    {"middle", MiddleSave, PlayMiddle},    {"boosters", MiddleSave, PlayBoosters},
+    {"market", MiddleSave, PlayMarket},    {"settings", MiddleSave, PlaySettings},
+    {"notices", MiddleSave, PlayNotices},  {"drawings", [] { return FarmSave(9, 25); }, PlayDrawings},
+    {"social", SixPlotSave, PlaySocial},   {"late", LateGameSave, PlayLate},
+    {"richest", RichestSave, PlayRichest},
 };
 
 }  // namespace
