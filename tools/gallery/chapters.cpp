@@ -1,4 +1,7 @@
 // The way through the game's screens, from the first launch to amounts that no player will reach.
+#include <array>
+#include <set>
+
 #include "core/game_manager.h"
 #include "core/player_data.h"
 #include "data/bonus.h"
@@ -223,9 +226,26 @@ void PlaySocial(Tour& tour) {
   for (const PopupType type : {PayDayExtendPopup, PayDayPostPopup}) tour.Glance(type);
 }
 
+/// Each kind of aircraft, well on its way.
+void VisitSky(Tour& tour) {
+  constexpr std::array<const char*, 4> kKinds = {"birds", "plane", "helicopter", "airship"};
+  AircraftController& sky = *AircraftController::Instance();
+  std::set<int> seen;
+  for (int flight = 0; flight < 40 && seen.size() < kKinds.size(); ++flight) {
+    sky.StopFly();
+    sky.startTime = 0;
+    tour.Wait(0.1);
+    if (!seen.insert(sky.whatIsAir).second) continue;
+    tour.Wait(10);
+    tour.Stop(std::string("sky-") + kKinds.at(sky.whatIsAir));
+  }
+  sky.StopFly();
+}
+
 void PlayLate(Tour& tour) {
   VisitModes(tour);
   VisitShop(tour);
+  VisitSky(tour);
   PlayDrawings(tour);
   VisitSideButtons(tour, {"Quests"});
   tour.Tap("RateMeButton");
