@@ -200,6 +200,8 @@ void PlayDrawings(Tour& tour) {
   tour.Visit("Drawings.Next", "reveal-next", 2);
   tour.Do("back");
   tour.Visit("PuzzleButton", "collection");
+  tour.Visit("Card.Coal1", "card-named");
+  tour.Wait(3);
   tour.Visit("Drawings.Help", "collection-help");
   tour.Visit("Drawings.Order", "order");
   tour.ClosePopups();
