@@ -1,4 +1,7 @@
 // The way through the game's screens, from the first launch to amounts that no player will reach.
+#include <array>
+#include <set>
+
 #include "core/game_manager.h"
 #include "core/player_data.h"
 #include "data/bonus.h"
@@ -197,14 +200,54 @@ void PlayDrawings(Tour& tour) {
   tour.Visit("Drawings.Next", "reveal-next", 2);
   tour.Do("back");
   tour.Visit("PuzzleButton", "collection");
+  tour.Visit("Card.Coal1", "card-named");
+  tour.Wait(3);
   tour.Visit("Drawings.Help", "collection-help");
   tour.Visit("Drawings.Order", "order");
   tour.ClosePopups();
 }
 
+void PlaySocial(Tour& tour) {
+  tour.Visit("FacebookButton", "connect");
+  tour.Visit("Popup.Main", "sheet-login");
+  tour.Visit("Sheet.Confirm", "friends-mode", 1.5);
+  tour.Visit("Plot3", "sheet-friends");
+  tour.Visit("Sheet.Confirm", "hired", 1.5);
+  tour.Wait(8);
+  tour.Stop("worker");
+  tour.Visit("GiftButton", "gifts-inbox", 1.5);
+  tour.Visit("Gifts.Send", "gifts-send");
+  tour.Visit("Popup.Main", "sheet-gifts");
+  tour.Visit("Sheet.Confirm", "gifts-sent", 2);
+  tour.Tap("Gifts.Inbox");
+  tour.Visit("Popup.Main", "gifts-opened", 0.4);
+  tour.Wait(2);
+  tour.Stop("gifts-none");
+  tour.ClosePopups();
+  using enum PopupType;
+  for (const PopupType type : {PayDayExtendPopup, PayDayPostPopup}) tour.Glance(type);
+}
+
+/// Each kind of aircraft, well on its way.
+void VisitSky(Tour& tour) {
+  constexpr std::array<const char*, 4> kKinds = {"birds", "plane", "helicopter", "airship"};
+  AircraftController& sky = *AircraftController::Instance();
+  std::set<int> seen;
+  for (int flight = 0; flight < 40 && seen.size() < kKinds.size(); ++flight) {
+    sky.StopFly();
+    sky.startTime = 0;
+    tour.Wait(0.1);
+    if (!seen.insert(sky.whatIsAir).second) continue;
+    tour.Wait(10);
+    tour.Stop(std::string("sky-") + kKinds.at(sky.whatIsAir));
+  }
+  sky.StopFly();
+}
+
 void PlayLate(Tour& tour) {
   VisitModes(tour);
   VisitShop(tour);
+  VisitSky(tour);
   PlayDrawings(tour);
   VisitSideButtons(tour, {"Quests"});
   tour.Tap("RateMeButton");
@@ -247,11 +290,12 @@ void PlayNotices(Tour& tour) {
 }
 
 constexpr Chapter kChapters[] = {
-    {"tutorial", nullptr, PlayTutorial},  {"early", EarlySave, PlayEarly},
-    {"middle", MiddleSave, PlayMiddle},   {"boosters", MiddleSave, PlayBoosters},
-    {"market", MiddleSave, PlayMarket},   {"settings", MiddleSave, PlaySettings},
-    {"notices", MiddleSave, PlayNotices}, {"drawings", [] { return FarmSave(9, 25); }, PlayDrawings},
-    {"late", LateGameSave, PlayLate},     {"richest", RichestSave, PlayRichest},
+    {"tutorial", nullptr, PlayTutorial},   {"early", EarlySave, PlayEarly},
+    {"middle", MiddleSave, PlayMiddle},    {"boosters", MiddleSave, PlayBoosters},
+    {"market", MiddleSave, PlayMarket},    {"settings", MiddleSave, PlaySettings},
+    {"notices", MiddleSave, PlayNotices},  {"drawings", [] { return FarmSave(9, 25); }, PlayDrawings},
+    {"social", SixPlotSave, PlaySocial},   {"late", LateGameSave, PlayLate},
+    {"richest", RichestSave, PlayRichest},
 };
 
 }  // namespace
