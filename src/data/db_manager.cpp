@@ -131,6 +131,7 @@ void ParseLevels() {
 
 void ParseBoosters() {
   Require<BonusObjectsData>().ReadRows([](const auto&, const auto& row) {
+    ReadCell("_Name", row._Name, ParseEnum<BoosterBonusType>);  // Each booster looks for its own name.
     InsertNew(DbManager::BonusObjectsTime, "_Name", row._Name, row._InitialBonusTime);
     Bonus::BonusObjectsData.push_back(row);
   });
