@@ -2,12 +2,15 @@
 
 #include <algorithm>
 #include <optional>
+#include <set>
 
 #include "core/player_data.h"
 #include "data/bonus.h"
 #include "data/cell_text.h"
+#include "data/enum_names.h"
 #include "data/tables/tables.h"
 #include "engine/assets/assets.h"
+#include "features/tutorial/tutor_event.h"
 #include "platform/startup_error.h"
 
 namespace ludrel {
@@ -128,8 +131,19 @@ void ParseLevels() {
 
 void ParseBoosters() {
   Require<BonusObjectsData>().ReadRows([](const auto&, const auto& row) {
+    ReadCell("_Name", row._Name, ParseEnum<BoosterBonusType>);  // Each booster looks for its own name.
     InsertNew(DbManager::BonusObjectsTime, "_Name", row._Name, row._InitialBonusTime);
     Bonus::BonusObjectsData.push_back(row);
+  });
+}
+
+/// The tutorial reads its rewards only once the farm is up, long after the save was loaded, so they are checked here.
+void CheckTutorialBonuses() {
+  std::set<TutorEvent> steps;
+  Require<TutorialBonusData>().ReadRows([&](const auto&, const auto& row) {
+    const auto step = ReadCell("_TutorialStep", row._TutorialStep, ParseEnum<TutorEvent>);
+    if (!steps.insert(step).second) throw CellError("_TutorialStep", "an earlier row names the same step");
+    ReadCell("_BonusValue", row._BonusValue, RollingNumber::Parse);
   });
 }
 
@@ -168,6 +182,7 @@ void DbManager::Parse() {
   ParseLevels();
   ParseBoosters();
   Require<AchievementsData>().ReadRows([](const auto& key, const auto& row) { Achievements.emplace_back(key, row); });
+  CheckTutorialBonuses();
   parsed_ = true;  // Before the player state loads, since that asks for the catalogue in turn.
   PlayerData::Instance()->SpecialOffersAvailable = true;
 }

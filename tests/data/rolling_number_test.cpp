@@ -9,6 +9,7 @@
 #include "engine/text/format.h"
 #include "host/headless/headless_host.h"
 #include "platform/platform.h"
+#include "support/allocations.h"
 
 namespace ludrel {
 namespace {
@@ -115,6 +116,26 @@ TEST(RollingNumberTest, StaysFiniteWhateverASaveFileHolds) {
     }
   }
   EXPECT_TRUE(N(9, INT64_MAX) * N(9, INT64_MAX) > N(1, 1000));
+}
+
+TEST(RollingNumberTest, TakesNothingFromTheHeap) {
+  if (!AllocationCount::Counted()) GTEST_SKIP() << "The sanitizers count allocations themselves";
+  {
+    const AllocationCount control;
+    const std::string text(100, 'x');
+    ASSERT_EQ(control.Allocations(), 1U) << text;
+  }
+  const AllocationCount count;
+  N total = 0;
+  int order = 0;
+  for (const N a : {N(3), N(-2.5, 40), N(9.99, 200), N::Parse("1.15E19"), N::Parse("1,5E+12")}) {
+    for (const N b : {N(7, -3), N(1, 30), N(0.5)}) {
+      total += (a + b - a * b / b).Pow(0.36).Sqrt().RoundSmall(200).Round(2) + N::Max(a, b) - N::Min(a, b);
+      order += a.CompareTo(b) + (a < b) + (a != b) + (a == b) + (++N(a) >= b);
+      total += N::GetFloat(a) + a.GetDoubleIfPossible();
+    }
+  }
+  EXPECT_EQ(count.Allocations(), 0U) << total.Number << order;
 }
 
 TEST(RollingNumberTest, ReadsAsThreeDigitsAndASuffix) {

@@ -70,6 +70,10 @@ TEST_F(TableTest, ABadTableEndsTheStartNamingFileRowAndColumn) {
       {"IncomeMakersData", ",Coal2,", ",Coal1,", "row id_Coal2, column _IncomeMaker"},
       {"ExperienceData", "PlayerRank.2,", "Rank2,", "row id_xp_100, column _Key"},
       {"AchievementsData", ",UnlockPlot,", ",,", "row unlockPlotX3, column _AchievementType"},
+      {"TutorialBonusData", ",Gain900,", ",Gain901,", "row id_TuturBonus_Gain900, column _TutorialStep"},
+      {"TutorialBonusData", ",Gain16M,", ",Gain900,", "row id_TuturBonus_Gain16M, column _TutorialStep"},
+      {"TutorialBonusData", ",5E4", ",5E", "row id_TuturBonus_Gain16M, column _BonusValue"},
+      {"BonusObjectsData", "id_Coal,Coal,", "id_Coal,Cole,", "row id_Coal, column _Name"},
   };
   for (const auto& c : cases) {
     EditTable(c.table, c.from, c.to);

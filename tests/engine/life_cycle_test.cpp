@@ -42,6 +42,35 @@ struct Runner : Component {
   int rounds = 0;
 };
 
+/// Runs its action from one chosen hook, and counts how often it did.
+struct Hooked : PointerHandler {
+  enum Hook { kCreate, kEnable, kStart, kUpdate, kAdvance, kDisable, kDestroy, kPause, kDown, kClick, kExit, kHooks };
+  Hooked(Hook hook, Action action, int& calls) : hook_(hook), action_(std::move(action)), calls_(calls) {}
+
+  void OnCreate() override { Fire(kCreate); }
+  void OnEnable() override { Fire(kEnable); }
+  void Start() override { Fire(kStart); }
+  void Update() override { Fire(kUpdate); }
+  void Advance() override { Fire(kAdvance); }
+  void OnDisable() override { Fire(kDisable); }
+  void OnDestroy() override { Fire(kDestroy); }
+  void OnPause(bool) override { Fire(kPause); }
+  void OnPointerDown() override { Fire(kDown); }
+  void OnPointerClick() override { Fire(kClick); }
+  void OnPointerExit() override { Fire(kExit); }
+
+ private:
+  void Fire(Hook hook) {
+    if (hook != hook_) return;
+    ++calls_;
+    action_();
+  }
+
+  Hook hook_;
+  Action action_;
+  int& calls_;
+};
+
 using LifeCycle = EngineTest;
 
 TEST_F(LifeCycle, ASceneIsCreatedWholeBeforeAnythingStarts) {
@@ -147,6 +176,44 @@ TEST_F(LifeCycle, AnyCallbackMayDestroyOrDeactivateItsOwnNode) {
   const Application::Census after = Application::Count();
   EXPECT_EQ(std::tie(after.nodes, after.routines, after.tweens),
             std::tie(before.nodes, before.routines, before.tweens));
+  EXPECT_THAT(device.TakeLog(), IsEmpty());
+}
+
+TEST_F(LifeCycle, AnyHookMayDestroyOrDeactivateItsParentASiblingOrAStranger) {
+  constexpr Vec2 kMiddle{640, 360};
+  for (int hook = 0; hook < Hooked::kHooks; ++hook) {
+    int calls = 0;
+    for (int victim = 0; victim < 4; ++victim) {
+      for (const bool destroy : {false, true}) {
+        const Ref<Node> parent = root.AddChild("parent").Stretch();
+        Node& self = parent->AddChild("self").Sized(200, 200);
+        const Ref<Node> victims[] = {self, parent->AddChild("sibling").At({300, 0}).Sized(200, 200), parent,
+                                     root.AddChild("stranger")};
+        const Ref<Node> target = victims[victim];
+        self.Add<Hooked>(static_cast<Hooked::Hook>(hook), Action::Unowned([target, destroy] {
+                           if (destroy) {
+                             Destroy(target);
+                           } else if (target) {
+                             target->SetActive(false);
+                           }
+                         }),
+                         calls);
+        self.Create();
+        Frames(1);
+        Application::SetPaused(true);
+        Application::SetPaused(false);
+        Input::FingerDown(kMiddle);
+        Frames(2);
+        Input::FingerUp(kMiddle);
+        Frames(2);
+        Destroy(parent);
+        Destroy(victims[3]);
+        Frames(1);
+      }
+    }
+    EXPECT_GT(calls, 0) << "hook " << hook;
+  }
+  EXPECT_EQ(Application::Count().nodes, 2U);
   EXPECT_THAT(device.TakeLog(), IsEmpty());
 }
 
