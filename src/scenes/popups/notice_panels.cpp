@@ -56,22 +56,26 @@ void BuildNotice(Node& panels, const Notice& notice) {
                                               .second = notice.second});
 }
 
-/// A piece of the welcome's valley, and when it rises from the island.
+/// A piece of the welcome's valley, when it rises from the island, and what is heard then.
 struct Rising {
   std::string_view sprite;
   Vec2 foot;
   float scale, at;
+  void (FarmPopup::*cue)() = nullptr;
 };
 
-/// The foreman greets the new player, and the valley grows on the island while he speaks: a field, a tree, a house and
-/// the power line. The pieces rise each time the popup opens, once the clouds of the start have parted.
+/// The foreman greets the new player, and the valley grows on the island while he speaks: a field, a tree, a house,
+/// his daughter and the power line. The pieces rise each time the popup opens, once the clouds of the start have
+/// parted.
 void BuildFirstTime(Node& panels) {
-  constexpr float kRise = 0.22f, kCloudsParted = 2.6f;
-  constexpr Rising kPieces[] = {{"world/bush", {-48, 54}, 1, 0.35f},
+  constexpr float kRise = 0.22f, kCloudsParted = 2.6f, kLength = 1.7f, kButtonCall = 1.45f;
+  // In the order of painting, from the back.
+  constexpr Rising kPieces[] = {{"world/pine", {-66, 32}, 1.05f, 0.6f, &FarmPopup::GrawTree},
+                                {"world/pylon", {62, 34}, 1.4f, 1.3f},
+                                {"world/cottage", {-8, 30}, 1.35f, 0.85f, &FarmPopup::BuildHouse},
                                 {"world/sheep", {40, 54}, 1.1f, 0.35f},
-                                {"world/pine", {-66, 32}, 1.05f, 0.6f},
-                                {"world/cottage", {-8, 30}, 1.35f, 0.85f},
-                                {"world/pylon", {62, 34}, 1.4f, 1.1f}};
+                                {"world/bush", {-48, 54}, 1, 0.35f, &FarmPopup::FieldShow},
+                                {"popups/girl", {14, 62}, 0.85f, 1.1f, &FarmPopup::DaugterSound}};
   FarmPopup& popup = AddPopup(panels, PopupType::FirstTime);
   const DialogViews views = BuildDialog(popup, {.title = "Popup.FirstTime.Title",
                                                 .speech = "Popup.FirstTime.Speech",
@@ -82,20 +86,18 @@ void BuildFirstTime(Node& panels) {
   Node& island = views.picture->node();
   Animator& valley = Group(island, "Valley").Add<Animator>();
   Clip& bare = valley.State("Bare", kCloudsParted).Then("Rise");
-  Clip& rise = valley.State("Rise", 1.5f);
+  Clip& rise = valley.State("Rise", kLength);
   rise.Event(0.1f, {popup, &FarmPopup::FarmerSound});
   for (const Rising& piece : kPieces) {
     Node& holder = Group(island, std::string(piece.sprite.substr(piece.sprite.find('/') + 1)), piece.foot);
     Art(holder, piece.sprite, {}, piece.scale);
     bare.Set(holder, Prop::Scale, 0);
     rise.Track(holder, Prop::Scale, {{0, 0}, {piece.at, 0}, {piece.at + kRise, 1, Ease::OutBack}});
+    if (piece.cue) rise.Event(piece.at, {popup, piece.cue});
   }
-  rise.Event(0.35f, {popup, &FarmPopup::FieldShow})
-      .Event(0.6f, {popup, &FarmPopup::GrawTree})
-      .Event(0.85f, {popup, &FarmPopup::BuildHouse});
   Node& button = views.main.button->node();
-  rise.Track(button, Prop::Scale, {{0, 1}, {1.25, 1}, {1.37, 1.08}, {1.5, 1}})
-      .Event(1.25f, {popup, &FarmPopup::ButtonSound});
+  rise.Track(button, Prop::Scale, {{0, 1}, {kButtonCall, 1}, {kButtonCall + 0.12, 1.08}, {kLength, 1}})
+      .Event(kButtonCall, {popup, &FarmPopup::ButtonSound});
 }
 
 void BuildBucksOffer(Node& panels) {
