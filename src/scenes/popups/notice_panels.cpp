@@ -24,7 +24,6 @@ std::vector<Notice> Notices() {
     return PopupButton{.caption = caption, .face = face};
   };
   return {
-      {FirstTime, "FirstTime", "valley", "blue", Cheerful, {"Popup.FirstTime.Button"}},
       {Exit, "Exit", "good-night", "violet", Cheerful, button("Popup.Exit.Button", "red")},
       {ResetProgress,
        "Reset",
@@ -55,6 +54,50 @@ void BuildNotice(Node& panels, const Notice& notice) {
                                               .text = terms + ".Text",
                                               .main = notice.main,
                                               .second = notice.second});
+}
+
+/// A piece of the welcome's valley, when it rises from the island, and what is heard then.
+struct Rising {
+  std::string_view sprite;
+  Vec2 foot;
+  float scale, at;
+  void (FarmPopup::*cue)() = nullptr;
+};
+
+/// The foreman greets the new player, and the valley grows on the island while he speaks: a field, a tree, a house,
+/// his daughter and the power line. The pieces rise each time the popup opens, once the clouds of the start have
+/// parted.
+void BuildFirstTime(Node& panels) {
+  constexpr float kRise = 0.22f, kCloudsParted = 2.6f, kLength = 1.7f, kButtonCall = 1.45f;
+  // In the order of painting, from the back.
+  constexpr Rising kPieces[] = {{"world/pine", {-66, 32}, 1.05f, 0.6f, &FarmPopup::GrawTree},
+                                {"world/pylon", {62, 34}, 1.4f, 1.3f},
+                                {"world/cottage", {-8, 30}, 1.35f, 0.85f, &FarmPopup::BuildHouse},
+                                {"world/sheep", {40, 54}, 1.1f, 0.35f},
+                                {"world/bush", {-48, 54}, 1, 0.35f, &FarmPopup::FieldShow},
+                                {"popups/girl", {14, 62}, 0.85f, 1.1f, &FarmPopup::DaugterSound}};
+  FarmPopup& popup = AddPopup(panels, PopupType::FirstTime);
+  const DialogViews views = BuildDialog(popup, {.title = "Popup.FirstTime.Title",
+                                                .speech = "Popup.FirstTime.Speech",
+                                                .picture = "popups/island",
+                                                .tint = "blue",
+                                                .text = "Popup.FirstTime.Text",
+                                                .main = {"Popup.FirstTime.Button"}});
+  Node& island = views.picture->node();
+  Animator& valley = Group(island, "Valley").Add<Animator>();
+  Clip& bare = valley.State("Bare", kCloudsParted).Then("Rise");
+  Clip& rise = valley.State("Rise", kLength);
+  rise.Event(0.1f, {popup, &FarmPopup::FarmerSound});
+  for (const Rising& piece : kPieces) {
+    Node& holder = Group(island, std::string(piece.sprite.substr(piece.sprite.find('/') + 1)), piece.foot);
+    Art(holder, piece.sprite, {}, piece.scale);
+    bare.Set(holder, Prop::Scale, 0);
+    rise.Track(holder, Prop::Scale, {{0, 0}, {piece.at, 0}, {piece.at + kRise, 1, Ease::OutBack}});
+    if (piece.cue) rise.Event(piece.at, {popup, piece.cue});
+  }
+  Node& button = views.main.button->node();
+  rise.Track(button, Prop::Scale, {{0, 1}, {kButtonCall, 1}, {kButtonCall + 0.12, 1.08}, {kLength, 1}})
+      .Event(kButtonCall, {popup, &FarmPopup::ButtonSound});
 }
 
 void BuildBucksOffer(Node& panels) {
@@ -103,6 +146,7 @@ void BuildMessage(Node& panels) {
 }  // namespace
 
 void BuildNoticePopups(Node& panels) {
+  BuildFirstTime(panels);
   for (const Notice& notice : Notices()) BuildNotice(panels, notice);
   BuildBucksOffer(panels);
   BuildInfo(panels);
