@@ -81,8 +81,8 @@ void BuildLoadingScreen(Node& screen) {
 
   Node& card = Panel(poster, "ui/card", {0, 250}, {760, 72}).node().SetActive(false);
   card.Add<Animator>().State("Appear", 0.3f).Track(card, Prop::Scale, {{0, 0.7}, {0.3, 1, Ease::OutBack}});
-  Art(poster, "loading/jetty", {-476, 312});
-  Art(poster, "pictures/foreman", {-462, 316}, 0.48f);
+  Art(poster, "loading/jetty", {-516, 312});
+  Art(poster, "pictures/foreman", {-502, 316}, 0.46f);
 
   auto& loader = screen.Add<StartScript>();
   auto& tips = screen.Add<LoadingTips>();

@@ -9,6 +9,7 @@
 #include "data/enum_names.h"
 #include "engine/engine.h"
 #include "features/aircraft/aircraft_controller.h"
+#include "features/shop/special_offers_manager.h"
 #include "features/tutorial/tutorial_manager.h"
 #include "gallery/tour.h"
 #include "shell/popups/farm_popup.h"
@@ -273,7 +274,11 @@ void PlayNotices(Tour& tour) {
   tour.Glance(Info, {InfoType::BoosterNotifierInfo});
   tour.Glance(CommonMessageIcon,
               {TF::Get("Hud.Gifts"), TF::Get("store.BuyOK07"), TF::Get("Popup.OK"), Sprite::Load("popups/letter")});
-  for (Bonus* bundle : Bonus::Bundles) tour.Glance(SpecialOffers, {bundle}, bundle->id);
+  // As the side button does, the offer is filled before it is shown.
+  for (Bonus* bundle : Bonus::Bundles) {
+    SpecialOffersManager::Instance()->Init(bundle);
+    tour.Glance(SpecialOffers, {bundle}, bundle->id);
+  }
 
   UIManager& hud = *UIManager::Instance();
   hud.ShowBonusPopup(TF::Get("HireWorkersIncomeUpdate"), RollingNumber(8.88, 299).ToString(), 0, 0);
