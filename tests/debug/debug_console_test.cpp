@@ -8,6 +8,7 @@
 #include "debug/debug_options.h"
 #include "engine/engine.h"
 #include "gallery/inspection.h"
+#include "services/server_time.h"
 #include "shell/popups/popup_manager.h"
 #include "support/game.h"
 #include "support/saves.h"
@@ -197,6 +198,11 @@ TEST_F(DebugConsoleTest, TheClockCommandsMoveTheirTimesAndKeepTheFriends) {
   EXPECT_EQ(game.CountLogged("Skipped 24 hours. Now reward time is: 2026-12-31T10:00:00Z"), 1);
   Run("SkipDaily1Hour");
   EXPECT_EQ(player.rewardedTime.ToIso(), "2026-12-31T09:00:00Z");
+  // The console's own cheat waits for the server's clock, which the back end has given by now.
+  ASSERT_TRUE(ServerTime::Instance()->HasTime());
+  game.Tap("DebugButton", 1);
+  game.Tap("Debug.SkipDaily", 0.5);
+  EXPECT_EQ(player.rewardedTime.ToIso(), "2026-12-30T09:00:00Z");
 
   Run("ConvertEcoTimeToSeconds");
   EXPECT_EQ(player.maxEcoTime.TotalSeconds(), 5);

@@ -12,8 +12,8 @@ namespace ludrel {
 namespace {
 
 constexpr Vec2 kPaperSize{900, 580};
-constexpr Vec2 kListSize{852, 440};
-constexpr float kListTop = -182;
+constexpr Vec2 kListSize{852, 420};
+constexpr float kListTop = -162;
 constexpr int kColumns = 3;
 constexpr Vec2 kCommandSize{272, 64};
 constexpr float kGap = 10, kHeading = 40;
@@ -21,8 +21,8 @@ constexpr float kGap = 10, kHeading = 40;
 /// "Hire_100_WorkersToAllPlants" as "Hire 100 Workers To All Plants", and a category's parts apart.
 std::string Spaced(std::string_view name) {
   std::string spaced;
-  char before = ' ';
-  for (const char letter : name) {
+  unsigned char before = ' ';
+  for (const unsigned char letter : name) {
     if (letter == '_') {
       spaced += ' ';
     } else if (letter == '.') {
@@ -31,7 +31,7 @@ std::string Spaced(std::string_view name) {
       const bool word = std::isupper(letter) && (std::islower(before) || std::isdigit(before));
       const bool number = std::isdigit(letter) && std::isalpha(before);
       if (word || number) spaced += ' ';
-      spaced += letter;
+      spaced += static_cast<char>(letter);
     }
     before = letter;
   }
@@ -49,8 +49,9 @@ void AddCategory(Node& list, DebugConsole& console, std::string_view category) {
   const float top = -height / 2, left = -(kColumns * kCommandSize.x + (kColumns - 1) * kGap) / 2;
   Node& group = Group(list, std::string(category), {}, {kListSize.x - 16, height});
   Label(group, Spaced(category), Inked(25, kBrown), {0, top + kHeading / 2}, {kListSize.x - 40, 32}, kLeft);
-  for (size_t i = 0; i < names.size(); ++i) {
-    const auto column = static_cast<float>(i % kColumns), row = static_cast<float>(i / kColumns);
+  for (int i = 0; i < std::ssize(names); ++i) {
+    const int whole_rows = i / kColumns;
+    const auto column = static_cast<float>(i % kColumns), row = static_cast<float>(whole_rows);
     const Vec2 at{left + column * (kCommandSize.x + kGap) + kCommandSize.x / 2,
                   top + kHeading + row * (kCommandSize.y + kGap) + kCommandSize.y / 2};
     const std::string name(names[i]);
@@ -61,6 +62,10 @@ void AddCategory(Node& list, DebugConsole& console, std::string_view category) {
 
 void AddList(Node& body, DebugConsole& console) {
   ScrollView& view = List(body, {0, kListTop + kListSize.y / 2}, kListSize, Layout::kColumn, {0, 6}, {0, 8});
+  // A groove keeps the tools above apart from the list scrolling under them.
+  Image& groove = Panel(body, "ui/veil", {0, kListTop - 9}, {kListSize.x - 24, 6});
+  groove.sliceScale = 0.28f;
+  groove.color = Color::Hex(0xe8c992);
   std::vector<std::string_view> categories;
   for (const DebugOptions::Command& command : DebugOptions::Commands()) {
     if (std::ranges::find(categories, command.category) == categories.end()) categories.push_back(command.category);
