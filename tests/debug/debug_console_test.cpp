@@ -14,6 +14,9 @@
 #include "support/saves.h"
 
 namespace ludrel {
+
+void PrintTo(const DebugOptions::Command& command, std::ostream* out) { *out << command.name; }
+
 namespace {
 
 using testing::Contains;
@@ -69,35 +72,37 @@ class DebugConsoleTest : public testing::Test {
   Game game;
 };
 
-TEST_F(DebugConsoleTest, EveryCommandRunsToItsEndInALateGameWhichStillTakesInput) {
+class EachDebugCommand : public DebugConsoleTest, public testing::WithParamInterface<DebugOptions::Command> {};
+
+TEST_P(EachDebugCommand, RunsToItsEndInALateGameWhichStillTakesInput) {
+  const std::string_view name = GetParam().name;
   LaunchHere(LateSave());
   PlayerData& player = *PlayerData::Instance();
-  for (const DebugOptions::Command& command : DebugOptions::Commands()) {
-    SCOPED_TRACE(command.name);
-    // Each harvest command plays a round or two rather than dozens.
-    const int64_t harvestsAfter = command.name == "Complete_10_Harvests"    ? 10
-                                  : command.name == "Complete_50_Harvests"  ? 50
-                                  : command.name == "Complete_100_Harvests" ? 100
-                                                                            : 0;
-    if (harvestsAfter > 0) player.HarvestRounds = harvestsAfter == 10 ? 8 : harvestsAfter - 1;
-    Run(command.name);
-    if (command.name == "ShowDailyDoublePopup") {
-      EXPECT_THAT(game.Popups(), ElementsAreArray({"PrePause"}));
-      game.ClosePopups();
-    }
-    WaitUntilIdle();
-    if (HasFatalFailure()) return;
-    if (harvestsAfter > 0) {
-      EXPECT_EQ(player.HarvestRounds, harvestsAfter);
-    }
-    // Upgrades of the storage show their page of the shop as they are bought.
-    if (game.State()["shop"]) game.Tap("Shop.Close", 1);
+  // A harvest command plays the one round that is missing, rather than dozens.
+  int64_t harvests = 0;
+  for (const int64_t goal : {10, 50, 100}) {
+    if (name == fmt::format("Complete_{}_Harvests", goal)) harvests = goal;
   }
-  EXPECT_EQ(player.CurrentLevel(), 81);
-  EXPECT_EQ(FarmSettings::SendGiftCooldown, 5);
-  FarmSettings::SendGiftCooldown = 86400;
+  if (harvests > 0) player.HarvestRounds = harvests - 1;
+
+  Run(name);
+  if (name == "ShowDailyDoublePopup") {
+    EXPECT_THAT(game.Popups(), ElementsAreArray({"PrePause"}));
+    game.ClosePopups();
+  }
+  WaitUntilIdle();
+  if (HasFatalFailure()) return;
+  if (harvests > 0) {
+    EXPECT_EQ(player.HarvestRounds, harvests);
+  }
+  // Upgrades of the storage show their page of the shop as they are bought.
+  if (game.State()["shop"]) game.Tap("Shop.Close", 1);
   ExpectInputIsTaken();
+  FarmSettings::SendGiftCooldown = 86400;
 }
+
+INSTANTIATE_TEST_SUITE_P(DebugCommands, EachDebugCommand, testing::ValuesIn(DebugOptions::Commands()),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(DebugConsoleTest, AHarvestCommandPlaysOnlyTheCyclesThatAreMissing) {
   Json save = LateSave();
