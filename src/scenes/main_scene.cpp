@@ -1,7 +1,9 @@
 #include "scenes/main_scene.h"
 
 #include "core/game_manager.h"
+#include "debug/debug_console.h"
 #include "engine/engine.h"
+#include "scenes/debug/debug_scene.h"
 #include "scenes/farm/farm.h"
 #include "scenes/hud/hud.h"
 #include "scenes/kit/kit.h"
@@ -52,6 +54,7 @@ void BuildMainScene(Node& root) {
   BuildTutorial(scene);
   BuildShop(scene);
   BuildRewards(scene);
+  if (DebugConsole::Wanted()) BuildDebugConsole(scene);
 }
 
 }  // namespace ludrel

@@ -1,6 +1,8 @@
 #include "scenes/scenes.h"
 
+#include "debug/debug_console.h"
 #include "engine/engine.h"
+#include "scenes/debug/debug_scene.h"
 #include "scenes/farm/farm.h"
 #include "scenes/hud/hud.h"
 #include "scenes/main_scene.h"
@@ -22,6 +24,7 @@ void RegisterScenes() {
   RegisterPlantTemplates();
   RegisterRewardTemplates();
   RegisterGiftTemplates();
+  if (DebugConsole::Wanted()) Scenes::Register(std::string(DebugConsole::kAnimationScene), BuildAnimationScene);
 }
 
 }  // namespace ludrel

@@ -6,6 +6,7 @@
 #include "core/game_manager.h"
 #include "core/player_data.h"
 #include "data/enum_names.h"
+#include "debug/debug_console.h"
 #include "driver/driver.h"
 #include "driver/screen_reader.h"
 #include "engine/engine.h"
@@ -109,6 +110,15 @@ void SetFailing(Call& call) {
   }
 }
 
+/// Only a game started with the console has its commands, so that nothing else comes to depend on them.
+void RunDebugCommand(Call& call) {
+  if (!call.driver.host().device().debugConsole) throw std::invalid_argument("debug commands need --debug");
+  if (call.driver.Loading()) throw std::invalid_argument("the game is still loading");
+  if (!DebugConsole::Run(call.words[0])) {
+    throw std::invalid_argument(fmt::format("there is no debug command \"{}\"", call.words[0]));
+  }
+}
+
 struct Command {
   std::string_view name;
   size_t fewestWords, mostWords;
@@ -131,6 +141,7 @@ constexpr Command kCommands[] = {
      [](Call& call) { call.driver.host().clock().ShiftWallClock(call.Number(0, -kMostSeconds, kMostSeconds)); }},
     {"net", 1, 1, [](Call& call) { call.driver.host().device().online = call.On(0); }},
     {"fail", 2, 2, SetFailing},
+    {"debug", 1, 1, RunDebugCommand},
     {"state", 0, 0, ReportState},
     {"screen", 0, 0, ReportScreen},
     {"census", 0, 0, ReportCensus},
