@@ -101,7 +101,7 @@ bool ForceGoal(Step step) {
       for (int area = 1; area <= kPlotsGoal; ++area) ForceUnlock(area);
       return true;
     case Step::Eco50:
-      for (double score = first.EcoScore(); score < kEcoGoal; ++score) {
+      for (double score = first.EcoScore(); score <= kEcoGoal - 1; ++score) {
         Provide(PriceToPay(first.EcoPrice));
         first.IncreaseEco(1, false);
       }
@@ -199,7 +199,7 @@ bool TutorialManager::GoalIsMet(TutorEvent step) const {
     case Step::Plant7Units:
       return first && first->UnitsCount >= kUnitsGoal;
     case Step::Eco50:
-      return first && first->EcoScore() >= kEcoGoal;
+      return first && first->EcoScore() > kEcoGoal - 1;  // Eco wears off, so just under 50 will do.
     case Step::CoalBooster:
       return BoosterRuns(BoosterBonusType::Coal) && GameManager::Mode == FarmMode::Collect;
     case Step::Recycle:
