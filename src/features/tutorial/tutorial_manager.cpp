@@ -28,6 +28,9 @@ namespace {
 using Step = TutorEvent;
 
 constexpr int kUnitsGoal = 7, kEcoGoal = 50, kPlotsGoal = 6, kOrderVideos = 3;
+// The notices after which an order of drawings cannot go on by video.
+constexpr std::array kNoOrderVideo{PopupType::NoAds, PopupType::NotConnected, PopupType::SkippedAds,
+                                   PopupType::FailedAds};
 constexpr size_t kPlotBoosters = 9;
 
 /// Zero for a step that is not about holding coins.
@@ -221,9 +224,10 @@ bool TutorialManager::GoalIsMet(TutorEvent step) const {
     case Step::OpenDraw4:
       return FirstPlotIsUpgraded();
     case Step::OrderDraw:
-      // A player to whom no video can be shown is let off.
-      return player.DrawingParts == kOrderVideos || PopupManager::IsShown(PopupType::NoAds) ||
-             PopupManager::IsShown(PopupType::NotConnected);
+      // A player to whom no video can be shown is let off, and so is one who will not watch: a skipped or failed
+      // order would otherwise hold the tutorial here for good.
+      return player.DrawingParts == kOrderVideos ||
+             std::ranges::any_of(kNoOrderVideo, [](PopupType type) { return PopupManager::IsShown(type); });
     case Step::BuyDraw:
       return !startTutorialDrawCount.IsZero() && startTutorialDrawCount < BoxPrice();
     case Step::Finish:
