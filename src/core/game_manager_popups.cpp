@@ -11,6 +11,7 @@
 #include "features/drawings/puzzle_popup.h"
 #include "features/shop/buy_item_controller.h"
 #include "features/shop/main_menu_manager.h"
+#include "features/tutorial/tutorial_manager.h"
 #include "services/ad_manager.h"
 #include "services/analytics/ludrel_event.h"
 #include "services/connection_util.h"
@@ -50,8 +51,12 @@ void BackOutOfPopup() {
     PuzzlePopup::Instance()->Hide({});
     return PopupManager::Instance()->OnPopupHidden();
   }
-  const PopupType type = PopupManager::ActivePopup()->PopupType;
-  if (type != PopupType::Harvest && type != PopupType::PostHarvest) PopupManager::Instance()->ClosePopup();
+  const Ref<FarmPopup> popup = PopupManager::ActivePopup();
+  // Backing out of a gift takes it, as its close button does.
+  if (popup->PopupType == PopupType::TutorialBonusPopup) return popup->OnCloseClick();
+  if (popup->PopupType != PopupType::Harvest && popup->PopupType != PopupType::PostHarvest) {
+    PopupManager::Instance()->ClosePopup();
+  }
 }
 
 }  // namespace
@@ -73,7 +78,9 @@ void GameManager::StartInitPopupSelector() {
   SetQueued(PopupType::Pause, !earned_away && income > 0);
 
   std::vector<PopupType>& queue = player.StartInitPopupsList;
-  if (queue.empty()) return;
+  // The popups of a return offer the tutorial's gift as they close; without them it is offered now, so that a gift
+  // left untaken when the game was closed is not lost.
+  if (queue.empty()) return TutorialManager::Instance()->CheckTutorialBonus();
   for (size_t i = 0; i < queue.size(); ++i) Log("StartInitPopupSelector: {}. {}", i + 1, ToString(queue[i]));
   if (std::erase(queue, PopupType::PayDayExtendPopup) > 0) {
     if (PayDayPopupIsDue() && !PopupManager::PopupIsShown()) ShowPayDayPopup();

@@ -118,6 +118,13 @@ TEST_F(Plots, UnitsAreChargedInWholeCoins) {
   EXPECT_EQ(Plot(1).BuildProgress(), 1) << "Beyond the last milestone";
 }
 
+TEST_F(Plots, DeepPriceCutsStillLeaveUnitsAPrice) {
+  // Five quarters take the price under a thousandth.
+  Begin(1, {{"GainedBonusIds", {"id_Coins_1_4", "id_Coins_1_8", "id_Coins_1_12", "id_Coins_1_16", "id_Coins_1_20"}}});
+  Plot(1).UnitsCount = 101;
+  EXPECT_THAT(Plain(Plot(1).CurrentUnitPrice()), About(10 * std::pow(1.1, 100) * std::pow(0.25, 5)));
+}
+
 TEST_F(Plots, EcoIsBoughtUpToItsLimitAndDecaysUnlessHeldAtTheMaximum) {
   Begin(1);
   SetCoins(1000);

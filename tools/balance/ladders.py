@@ -18,7 +18,7 @@ AUTO_PROGRESS_PRICES = [900, 8e3, 3.3e4, 4e5, 6e6, 1.2e8, 1e11, 4e13, 2e16]
 AREA_COIN_EFFECTS = [(INCOME, 2), (INCOME, 3), (PRICE, 0.25), (INCOME, 2.5)]
 
 # The late game is very sensitive to the mean of these factors: tune them in small steps.
-GLOBAL_COIN_FACTORS = [1.5, 1.25]
+GLOBAL_COIN_FACTORS = [1.55, 1.3]
 # Rungs that offer something else. A fourth time cut would take the first plant's cycle under 0.05 s.
 GLOBAL_COIN_EXTRAS = {1: (STRENGTH, 0.01), 3: (TIME, 0.75), 11: (STRENGTH, 0.01), 15: (TIME, 0.75),
                       23: (STRENGTH, 0.01), 31: (TIME, 0.75)}

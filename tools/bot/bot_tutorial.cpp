@@ -119,17 +119,11 @@ void Bot::FollowToItem(const std::string& tab, const Bonus& item) {
   if (hand_.Follow("MainMenuButton") && (tab == "Tab.Coins" || hand_.Follow(tab))) hand_.Follow("Slot." + item.id);
 }
 
-// Skipped videos order nothing. Someone who will not watch them gets past this step by trying with the network off.
+// A skipped video orders nothing, and the notice that says so lets the step pass.
 void Bot::OrderBox() {
   if (!hand_.Follow("PuzzleButton") || !hand_.Follow("Drawings.Order") || !hand_.Follow("Drawings.Watch")) return;
   hand_.Wait(1);
   hand_.Settle();
-  if (!options_.skipsVideos || !hand_.Press("PuzzleButton") || !hand_.Press("Drawings.Order")) return;
-  driver_.host().device().online = false;
-  hand_.Wait(3);
-  hand_.Press("Drawings.Watch");
-  hand_.Wait(2);
-  driver_.host().device().online = true;
 }
 
 }  // namespace ludrel

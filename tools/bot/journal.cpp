@@ -43,7 +43,11 @@ void Journal::Look() {
     pointedAt_.clear();
   }
   if (const std::optional<ScreenFinger> finger = ReadFinger()) {
-    if (finger->target.empty()) Fault("the finger points at nothing during " + ToString(step_));
+    // What the finger shows must be what a press there reaches, and something the player could press right now.
+    const auto pressable = [&finger](const ScreenTarget& target) { return target.name == finger->target; };
+    if (finger->target.empty() || std::ranges::none_of(ReadTargets(), pressable)) {
+      Fault("the finger points at nothing that can be pressed during " + ToString(step_));
+    }
     pointedAt_.insert(finger->target);
   }
   for (const Moment& moment : kMoments) {

@@ -152,7 +152,10 @@ float IncomeMaker::BuildProgress() const {
 
 RollingNumber IncomeMaker::CurrentUnitPrice() const {
   const IncomeMakerEconomy& economy = Economy();
-  return economy.BasicPrice * RollingNumber::Pow(economy.PriceMultiplier, std::max(0, UnitsCount - 1)) * priceCut;
+  // Made from a plain number, a factor within 0.001 of a whole one snaps to it: deep cuts would make units free.
+  constexpr int kCutDigits = 6;
+  const RollingNumber cut = RollingNumber::Create(priceCut * std::pow(10.0, kCutDigits), -kCutDigits);
+  return economy.BasicPrice * RollingNumber::Pow(economy.PriceMultiplier, std::max(0, UnitsCount - 1)) * cut;
 }
 
 bool IncomeMaker::CanBeUnlocked() const {

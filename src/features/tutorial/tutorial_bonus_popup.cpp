@@ -22,9 +22,11 @@ void TutorialBonusPopup::OnClick() {
   FlyRewardIcon(icon->sprite, icon->node(), GiftManager::Instance()->addCoinsObj);
   // If the back key closes it first, this ends with it and closes no other popup.
   After(GameManager::wait05Second, {this, [this] { PopupManager::Instance()->Dismiss(*this); }});
-  GameManager::GainIncome(bonusValue);
+  // The same gift may have been offered twice before it was taken; it is paid once.
   std::vector<std::string>& received = PlayerData::Instance()->tutorialBonusesReceived;
-  if (!tutorEventStr.empty() && std::ranges::count(received, tutorEventStr) == 0) received.push_back(tutorEventStr);
+  if (!tutorEventStr.empty() && std::ranges::count(received, tutorEventStr) > 0) return;
+  GameManager::GainIncome(bonusValue);
+  if (!tutorEventStr.empty()) received.push_back(tutorEventStr);
 }
 
 }  // namespace ludrel

@@ -28,6 +28,9 @@ namespace {
 using Step = TutorEvent;
 
 constexpr int kUnitsGoal = 7, kEcoGoal = 50, kPlotsGoal = 6, kOrderVideos = 3;
+// The notices after which an order of drawings cannot go on by video.
+constexpr std::array kNoOrderVideo{PopupType::NoAds, PopupType::NotConnected, PopupType::SkippedAds,
+                                   PopupType::FailedAds};
 constexpr size_t kPlotBoosters = 9;
 
 /// Zero for a step that is not about holding coins.
@@ -101,7 +104,7 @@ bool ForceGoal(Step step) {
       for (int area = 1; area <= kPlotsGoal; ++area) ForceUnlock(area);
       return true;
     case Step::Eco50:
-      for (double score = first.EcoScore(); score < kEcoGoal; ++score) {
+      for (double score = first.EcoScore(); score <= kEcoGoal - 1; ++score) {
         Provide(PriceToPay(first.EcoPrice));
         first.IncreaseEco(1, false);
       }
@@ -199,7 +202,7 @@ bool TutorialManager::GoalIsMet(TutorEvent step) const {
     case Step::Plant7Units:
       return first && first->UnitsCount >= kUnitsGoal;
     case Step::Eco50:
-      return first && first->EcoScore() >= kEcoGoal;
+      return first && first->EcoScore() > kEcoGoal - 1;  // Eco wears off, so just under 50 will do.
     case Step::CoalBooster:
       return BoosterRuns(BoosterBonusType::Coal) && GameManager::Mode == FarmMode::Collect;
     case Step::Recycle:
@@ -221,9 +224,10 @@ bool TutorialManager::GoalIsMet(TutorEvent step) const {
     case Step::OpenDraw4:
       return FirstPlotIsUpgraded();
     case Step::OrderDraw:
-      // A player to whom no video can be shown is let off.
-      return player.DrawingParts == kOrderVideos || PopupManager::IsShown(PopupType::NoAds) ||
-             PopupManager::IsShown(PopupType::NotConnected);
+      // A player to whom no video can be shown is let off, and so is one who will not watch: a skipped or failed
+      // order would otherwise hold the tutorial here for good.
+      return player.DrawingParts == kOrderVideos ||
+             std::ranges::any_of(kNoOrderVideo, [](PopupType type) { return PopupManager::IsShown(type); });
     case Step::BuyDraw:
       return !startTutorialDrawCount.IsZero() && startTutorialDrawCount < BoxPrice();
     case Step::Finish:
