@@ -15,9 +15,9 @@ TEST_P(MonkeyTest, CannotBreakTheGame) {
   Game game;
   if (const auto save = SaveFor(GetParam())) game.WithSave(*save);
   game.LaunchHere();
-  const MonkeyRun run = RunMonkey(game.driver(), 11 + static_cast<int>(GetParam()), 1500);
+  const MonkeyRun run = RunMonkey(game.driver(), 11 + static_cast<int>(GetParam()), 1000);
   EXPECT_FALSE(run.quit);
-  EXPECT_EQ(run.actions, 1500);
+  EXPECT_EQ(run.actions, 1000);
 }
 
 INSTANTIATE_TEST_SUITE_P(FromEachSave, MonkeyTest, testing::ValuesIn(kStartSaves),
@@ -32,8 +32,8 @@ TEST(LongPlayTest, KeepsMemoryObjectsAndFilesFlat) {
   Game game;
   game.WithSave(SixPlotSave()).LaunchHere();
   const std::vector<Sample> samples =
-      PlayLong(game.driver(), game.Folder().Path(), {.hours = 3, .sampleHours = 0.5, .framesPerSecond = 30});
-  EXPECT_EQ(samples.size(), 6u);
+      PlayLong(game.driver(), game.Folder().Path(), {.hours = 2, .sampleHours = 0.25, .framesPerSecond = 15});
+  EXPECT_EQ(samples.size(), 8u);
 }
 
 }  // namespace

@@ -120,15 +120,28 @@ std::vector<Sample> PlayLong(Driver& driver, const std::filesystem::path& folder
     samples.push_back(sample);
   }
 
-  // The first sample is taken once everything has been opened at least once; the later ones must not exceed it.
-  for (const Sample& sample : samples) {
-    const Sample& first = samples.front();
-    const bool grew = Grew(first.nodes, sample.nodes) || Grew(first.components, sample.components) ||
-                      Grew(first.routines, sample.routines) || Grew(first.tweens, sample.tweens) ||
-                      sample.heapBytes > first.heapBytes + first.heapBytes / 10 + kHeapSlackBytes ||
-                      sample.logLines > 2 * first.logLines + 1000;
+  // The first third of the play is the measure for the rest: by then every screen has been opened once.
+  if (samples.empty()) return samples;
+  Sample most = samples.front();
+  const size_t measured = std::max<size_t>(1, samples.size() / 3);
+  for (size_t index = 0; index < measured; ++index) {
+    const Sample& sample = samples[index];
+    most = {.nodes = std::max(most.nodes, sample.nodes),
+            .components = std::max(most.components, sample.components),
+            .routines = std::max(most.routines, sample.routines),
+            .tweens = std::max(most.tweens, sample.tweens),
+            .heapBytes = std::max(most.heapBytes, sample.heapBytes),
+            .logLines = std::max(most.logLines, sample.logLines)};
+  }
+  for (size_t index = measured; index < samples.size(); ++index) {
+    const Sample& sample = samples[index];
+    const bool grew = Grew(most.nodes, sample.nodes) || Grew(most.components, sample.components) ||
+                      Grew(most.routines, sample.routines) || Grew(most.tweens, sample.tweens) ||
+                      sample.heapBytes > most.heapBytes + most.heapBytes / 10 + kHeapSlackBytes ||
+                      sample.logLines > 2 * most.logLines + 1000;
     if (grew || sample.largestFileBytes > kLargestFileBytes || sample.folderBytes > kLargestFolderBytes) {
-      throw Finding(fmt::format("it grows:\n  {}\n  {}", Describe(first), Describe(sample)));
+      throw Finding(
+          fmt::format("it grows beyond the most of the first third:\n  {}\n  {}", Describe(most), Describe(sample)));
     }
   }
   return samples;

@@ -1,8 +1,8 @@
-// ludrel-soak monkey|kills|day [--count N] [--seed N] [--jobs N]: the long runs of the soak tests, which print what
-// they measured, or the first finding and how to repeat it. Best run in the sanitizer build.
+// ludrel-soak monkey|kills|day [--count N] [--seed N] [--jobs N] [--fps N]: the long runs of the soak tests, which
+// print what they measured, or the first finding and how to repeat it. Best run in the sanitizer build.
 //   monkey: N actions in all (a million), in runs of 20,000 that start from each saved game in turn, side by side.
 //   kills:  N kills (a thousand).
-//   day:    N hours of virtual play (24).
+//   day:    N hours of virtual play (24), at --fps frames a second (60).
 #include <fmt/core.h>
 #include <fmt/format.h>
 #include <sys/wait.h>
@@ -124,25 +124,28 @@ int Kills(int kills, uint64_t seed) {
   return 0;
 }
 
-int Day(double hours, uint64_t seed) {
+int Day(double hours, double framesPerSecond, uint64_t seed) {
   const auto start = SteadyClock::now();
   const TempFolder data;
   const std::unique_ptr<Driver> driver = Launch(data, StartSave::Middle, seed);
   const auto print = [](const Sample& sample) { fmt::print("{}\n", Describe(sample)); };
   try {
-    for (const Sample& sample : PlayLong(*driver, data.Path(), {.hours = hours, .seed = seed})) print(sample);
+    for (const Sample& sample :
+         PlayLong(*driver, data.Path(), {.hours = hours, .framesPerSecond = framesPerSecond, .seed = seed}))
+      print(sample);
   } catch (const Finding& finding) {
     fmt::print("Finding: {}\n", finding.what());
     return 1;
   }
-  fmt::print("No finding: {} hours of play in {:.0f} s\n", hours, SecondsSince(start));
+  fmt::print("No finding: {} hours of play at {} frames a second in {:.0f} s\n", hours, framesPerSecond,
+             SecondsSince(start));
   return 0;
 }
 
 int Soak(int argc, char** argv) {
   // The kind of run stands where the options expect the program's name.
-  const CommandLine line(argc - 1, argv + 1, "ludrel-soak monkey|kills|day [--count N] [--seed N] [--jobs N]",
-                         {"--count", "--seed", "--jobs"});
+  const CommandLine line(argc - 1, argv + 1, "ludrel-soak monkey|kills|day [--count N] [--seed N] [--jobs N] [--fps N]",
+                         {"--count", "--seed", "--jobs", "--fps"});
   const std::string kind = argc > 1 ? argv[1] : "";
   const uint64_t seed = line.Number("--seed", 1);
   if (kind == "monkey") {
@@ -150,7 +153,9 @@ int Soak(int argc, char** argv) {
     return Monkeys(static_cast<int64_t>(line.Number("--count", 1'000'000)), seed, jobs);
   }
   if (kind == "kills") return Kills(static_cast<int>(line.Number("--count", 1000)), seed);
-  if (kind == "day") return Day(static_cast<double>(line.Number("--count", 24)), seed);
+  if (kind == "day") {
+    return Day(static_cast<double>(line.Number("--count", 24)), static_cast<double>(line.Number("--fps", 60)), seed);
+  }
   line.Refuse("Which run: monkey, kills or day?");
 }
 

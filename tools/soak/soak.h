@@ -100,8 +100,9 @@ struct LongPlay {
   uint64_t seed = 1;
 };
 
-/// `hours` of virtual time of ordinary play, sampled every hour with all popups closed. Throws `Finding` when
-/// something grows from the first hour to the last that should stay flat.
+/// `hours` of virtual time of ordinary play, sampled every `sampleHours` with all popups closed. Throws `Finding`
+/// when a later sample exceeds the most of the first third of the play in what should stay flat, or when a file of
+/// the data folder grows beyond its bound.
 std::vector<Sample> PlayLong(Driver& driver, const std::filesystem::path& folder, const LongPlay& play);
 std::string Describe(const Sample& sample);
 
