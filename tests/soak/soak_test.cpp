@@ -25,6 +25,7 @@ INSTANTIATE_TEST_SUITE_P(FromEachSave, MonkeyTest, testing::ValuesIn(kStartSaves
 
 TEST(KillTest, EachLaunchLoadsTheLastCompleteSave) {
   const KillRun run = RunKills(30, 3);
+  EXPECT_GT(run.whileBusy, 10);
   EXPECT_GT(run.saves, 30);
 }
 

@@ -53,6 +53,7 @@ class Lives {
       Sleep(loadSeconds_);
       game.KillAndReadRest();
       now_ = now_.AddSeconds(11);
+      ++whileLoading_;
       return;
     }
     const auto start = SteadyClock::now();
@@ -81,6 +82,7 @@ class Lives {
       Sleep(burstSeconds_ * 1.2);
       replies = game.KillAndReadRest();
     }
+    if (replies.size() < burst.size()) ++whileBusy_;
 
     Json lastState;
     for (size_t index = 0; index < replies.size() && index < burst.size(); ++index) {
@@ -100,7 +102,7 @@ class Lives {
     Load(game, life);
   }
 
-  int64_t Saves() const { return saves_; }
+  KillRun Counts(int kills) const { return {kills, whileLoading_, whileBusy_, saves_}; }
 
  private:
   void Sleep(double most) {
@@ -149,6 +151,7 @@ class Lives {
   double loadSeconds_ = 0, burstSeconds_ = 0;
   Progress saved_;
   int64_t saves_ = 0;
+  int whileLoading_ = 0, whileBusy_ = 0;
 };
 
 }  // namespace
@@ -157,7 +160,7 @@ KillRun RunKills(int kills, uint64_t seed) {
   Lives lives(seed);
   for (int life = 0; life < kills; ++life) lives.Live(life);
   lives.LoadAgain(kills);
-  return {kills, lives.Saves()};
+  return lives.Counts(kills);
 }
 
 }  // namespace ludrel

@@ -119,8 +119,10 @@ int Monkeys(int64_t wanted, uint64_t seed, int jobs) {
 int Kills(int kills, uint64_t seed) {
   const auto start = SteadyClock::now();
   const KillRun run = RunKills(kills, seed);
-  fmt::print("No finding: {} kills, {} saves known complete before them, {:.0f} s\n", run.kills, run.saves,
-             SecondsSince(start));
+  fmt::print(
+      "No finding: {} kills, {} of them while loading and {} with commands unanswered; {} saves known complete "
+      "before them; {:.0f} s\n",
+      run.kills, run.whileLoading, run.whileBusy, run.saves, SecondsSince(start));
   return 0;
 }
 

@@ -79,7 +79,8 @@ MonkeyRun RunMonkey(Driver& driver, uint64_t seed, int64_t actions, int64_t retu
 
 struct KillRun {
   int kills = 0;
-  int64_t saves = 0;  ///< Saves known to have completed before a kill.
+  int whileLoading = 0, whileBusy = 0;  ///< Kills during the launch, and before all commands had been answered.
+  int64_t saves = 0;                    ///< Saves known to have completed before a kill.
 };
 
 /// Launches `ludrel-drive` on one data folder again and again, has it save often and kills it at a random moment.
