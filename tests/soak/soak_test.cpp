@@ -7,6 +7,9 @@
 #include "support/saves.h"
 
 namespace ludrel {
+
+void PrintTo(StartSave save, std::ostream* out) { *out << NameOf(save) << " save"; }
+
 namespace {
 
 class MonkeyTest : public testing::TestWithParam<StartSave> {};
