@@ -31,6 +31,12 @@ target_sources(ludrel-fuzz PRIVATE tests/support/saves.cpp tests/support/child_p
 target_include_directories(ludrel-fuzz PRIVATE tests)
 add_dependencies(ludrel-fuzz ludrel-drive)
 
+ludrel_program(ludrel-soak tools/soak LINK ludrel_driver)
+target_sources(ludrel-soak PRIVATE tests/support/saves.cpp tests/support/child_process.cpp)
+target_include_directories(ludrel-soak PRIVATE tests)
+add_dependencies(ludrel-soak ludrel-drive)
+target_sources(ludrel-tests PRIVATE tools/soak/day.cpp tools/soak/kills.cpp tools/soak/monkey.cpp)
+
 ludrel_program(ludrel-gallery tools/gallery LINK ludrel_driver)
 target_sources(ludrel-gallery PRIVATE tests/support/saves.cpp)
 target_include_directories(ludrel-gallery PRIVATE tests)

@@ -69,6 +69,9 @@ RollingNumber GameManager::CalculateShares(RollingNumber earnings) {
 RollingNumber GameManager::CalculateCurrentShares() { return CalculateShares(PlayerData::Instance()->Earnings); }
 
 void GameManager::SetHarvestMode() {
+  // The harvest button can still be pressed as it slides away into the booster screen, whose panels would cover the
+  // plots for the whole harvest.
+  if (Mode == FarmMode::X2) Instance()->SwitchX2();
   SFX::ToMarket(true);
   SetMode(FarmMode::Harvest);
 }

@@ -216,6 +216,29 @@ TEST_F(Plots, FiveTapsHarvestAPlotAndTheFarmCanBeBuiltAgain) {
   EXPECT_GT(Plot(3).IncomeUI->TouchLightAnimator->node().Alpha(), 0) << "No animator stays frozen by the popup";
 }
 
+/// The harvest button slides away as a tool mode opens, and can still be pressed on its way out.
+class HarvestFromAToolMode : public FarmTest, public testing::WithParamInterface<const char*> {};
+
+TEST_P(HarvestFromAToolMode, LeavesTheModeAndCanBeFinished) {
+  Begin(6);
+  Player().Earnings = 1e12;
+  game.Tap(GetParam(), 0);
+  game.Tap("HarvestButton");
+  game.Tap("Popup.Main", 1);
+  EXPECT_EQ(game.State()["mode"], "Harvest");
+  for (int area = 1; area <= 6; ++area) {
+    for (int tap = 0; tap < 5; ++tap) game.Tap("Plot" + std::to_string(area), 0);
+  }
+  game.Wait(1.5);
+  ASSERT_THAT(game.Popups(), ElementsAre("Harvest"));
+  game.Tap("Popup.Main", 6);
+  EXPECT_EQ(game.State()["mode"], "Collect");
+  EXPECT_THAT(game.Targets(), testing::IsSupersetOf({"BuildButton", "EcoButton", "X2Button", "Plot1"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, HarvestFromAToolMode, testing::Values("BuildButton", "EcoButton", "X2Button"),
+                         [](const auto& info) { return std::string(info.param); });
+
 TEST_F(Plots, EveryKindOfTheCatalogueHasAPlant) {
   Begin(1);
   for (const std::string& kind : DbManager::GetIncomeMakerTypes()) {

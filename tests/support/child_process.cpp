@@ -61,4 +61,20 @@ void ChildProcess::Kill() {
   Finish();
 }
 
+std::vector<std::string> ChildProcess::KillAndReadRest() {
+  std::vector<std::string> lines;
+  if (pid_ == 0) return lines;
+  kill(pid_, SIGKILL);
+  std::string line;
+  for (int c = 0; (c = getc_unlocked(output_)) != EOF;) {
+    if (c != '\n') {
+      line += static_cast<char>(c);
+    } else {
+      lines.push_back(std::exchange(line, {}));
+    }
+  }
+  Finish();
+  return lines;
+}
+
 }  // namespace ludrel

@@ -24,6 +24,8 @@ class ChildProcess {
   int Finish();
   /// SIGKILL, as a dead battery would.
   void Kill();
+  /// The same, and the whole lines of output that it had written before it died.
+  std::vector<std::string> KillAndReadRest();
 
  private:
   pid_t pid_ = 0;
