@@ -1,5 +1,7 @@
 #include "engine/render/painter.h"
 
+#include <cstring>
+
 #include "engine/assets/picture.h"
 #include "engine/ui/graphic.h"
 
@@ -9,17 +11,32 @@ namespace {
 /// Linear filtering looks at two texels each way, so it stays smooth up to this many to a pixel.
 constexpr float kMostTexelsPerPixel = 2.05f;
 
+/// Each pixel of the half is the mean of a square of four, rounded; an odd last column or row is its own neighbour.
 Bitmap Halved(const Bitmap& bitmap) {
+  // Two neighbouring pixels are read as one word, and the sums of their channels kept in 16-bit lanes: the even
+  // channels in one word, the odd in another. Adding the upper half of a word to its lower half adds the neighbours.
+  constexpr uint64_t kLanes = 0x00FF00FF00FF00FF;
+  constexpr uint64_t kRounding = 0x00020002;
   Bitmap half((bitmap.width + 1) / 2, (bitmap.height + 1) / 2);
+  const int pairs = bitmap.width / 2;
   for (int y = 0; y < half.height; ++y) {
-    const int below = std::min(2 * y + 1, bitmap.height - 1);
-    for (int x = 0; x < half.width; ++x) {
-      const int right = std::min(2 * x + 1, bitmap.width - 1);
-      const uint8_t *a = bitmap.At(2 * x, 2 * y), *b = bitmap.At(right, 2 * y);
-      const uint8_t *c = bitmap.At(2 * x, below), *d = bitmap.At(right, below);
-      uint8_t* mean = half.At(x, y);
-      for (int i = 0; i < 4; ++i) mean[i] = (a[i] + b[i] + c[i] + d[i] + 2) / 4;
+    const uint8_t* top = bitmap.At(0, 2 * y);
+    const uint8_t* bottom = bitmap.At(0, std::min(2 * y + 1, bitmap.height - 1));
+    uint8_t* mean = half.At(0, y);
+    for (int x = 0; x < pairs; ++x, top += 8, bottom += 8, mean += 4) {
+      uint64_t above = 0, below = 0;
+      std::memcpy(&above, top, 8);
+      std::memcpy(&below, bottom, 8);
+      uint64_t even = (above & kLanes) + (below & kLanes);
+      uint64_t odd = (above >> 8 & kLanes) + (below >> 8 & kLanes);
+      even += even >> 32;
+      odd += odd >> 32;
+      const auto channels = static_cast<uint32_t>((even + kRounding) >> 2 & kLanes) |
+                            static_cast<uint32_t>((odd + kRounding) >> 2 & kLanes) << 8;
+      std::memcpy(mean, &channels, 4);
     }
+    if (bitmap.width % 2 == 0) continue;
+    for (int i = 0; i < 4; ++i) mean[i] = static_cast<uint8_t>((2 * top[i] + 2 * bottom[i] + 2) / 4);
   }
   return half;
 }
