@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "engine/assets/picture.h"
+#include "engine/render/screen.h"
 #include "engine/ui/graphic.h"
 
 namespace ludrel {
@@ -45,6 +46,14 @@ Bitmap Reduced(const Bitmap& bitmap, size_t halvings) {
   return halvings == 1 ? Halved(bitmap) : Halved(Reduced(bitmap, halvings - 1));
 }
 
+/// Whether the placement paints the whole screen opaquely, and so hides all that comes before it.
+bool CoversScreen(const Placement& placement, const Rect& screen) {
+  const Affine& toPixels = placement.toPixels;
+  const Rect covered = toPixels.Bounds(placement.rect);
+  return toPixels.x.y == 0 && toPixels.y.x == 0 && placement.alpha >= 1 && placement.clip == screen &&
+         covered.Contains(screen.min) && covered.Contains(screen.max) && placement.graphic->Opaque();
+}
+
 PixelRect Rounded(const Rect& rect) {
   const auto round = [](float value) { return static_cast<int>(value + 0.5f); };
   return {round(rect.min.x), round(rect.min.y), round(rect.max.x) - round(rect.min.x),
@@ -60,11 +69,17 @@ const DrawList& Painter::PaintFrame() {
   painter.list_.indices.clear();
   painter.list_.batches.clear();
   Placements::OfGraphics(painter.placements_);
-  for (const Placement& placement : painter.placements_) {
-    if (placement.clip.Empty() || placement.graphic->color.a <= 0) continue;
-    painter.placement_ = &placement;
-    painter.clip_ = Rounded(placement.clip);
-    if (painter.Shows(placement.graphic->Reach(placement.rect))) placement.graphic->Draw(painter, placement.rect);
+  // What lies beneath a cover is neither unpacked nor drawn, such as the farm that is built under the loading screen.
+  const Rect screen{{}, {Screen::Width(), Screen::Height()}};
+  const auto& placements = painter.placements_;
+  const auto cover = std::find_if(placements.rbegin(), placements.rend(),
+                                  [&screen](const Placement& placement) { return CoversScreen(placement, screen); });
+  for (auto placement = cover == placements.rend() ? placements.begin() : std::prev(cover.base());
+       placement != placements.end(); ++placement) {
+    if (placement->clip.Empty() || placement->graphic->color.a <= 0) continue;
+    painter.placement_ = &*placement;
+    painter.clip_ = Rounded(placement->clip);
+    if (painter.Shows(placement->graphic->Reach(placement->rect))) placement->graphic->Draw(painter, placement->rect);
   }
   return painter.list_;
 }
