@@ -3,6 +3,8 @@
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 
+#include <thread>
+
 #include "engine/assets/assets.h"
 #include "engine/input/input.h"
 #include "engine/render/painter.h"
@@ -16,7 +18,7 @@ constexpr double kFrame = 1 / Driver::kFramesPerSecond;
 /// The late game as a window has it once the loading screen is over.
 Driver& DrawnGame() {
   Driver& game = LateGame();
-  while (Assets::Preload(0)) continue;
+  while (Assets::Preload()) std::this_thread::yield();
   Painter::PaintFrame();
   return game;
 }

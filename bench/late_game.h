@@ -3,6 +3,9 @@
 #include <time.h>
 
 #include <algorithm>
+#include <chrono>
+#include <ctime>
+#include <thread>
 
 #include "driver/driver.h"
 #include "engine/assets/assets.h"
@@ -23,8 +26,8 @@ inline double ProcessorSeconds() {
 
 /// What the start of the late game cost, in processor seconds.
 struct StartCosts {
-  /// All of it; the first picture, drawn before the window shows; the costliest frame after that; and the unpacking
-  /// of pictures ahead.
+  /// All of it, on every thread. On the game's thread: the first picture, drawn before the window shows; the
+  /// costliest frame after that; and its share of unpacking pictures ahead.
   double total = 0, firstPicture = 0, worstFrame = 0, unpacking = 0;
 };
 
@@ -33,16 +36,14 @@ inline StartCosts& StartCost() {
   return costs;
 }
 
-/// The late game with all boosters running and its clouds open, started as the window starts it: each frame is drawn,
-/// and pictures are then unpacked ahead for a few milliseconds. A process can launch only one game, so the
-/// benchmarks share it.
+/// The late game with all boosters running and its clouds open, started as the window starts it: at its pace, each
+/// frame is drawn and pictures are unpacked ahead. A process can launch only one game, so the benchmarks share it.
 inline Driver& LateGame() {
   static const TempFolder folder;
   static NoSurface surface;
   static Driver* const driver = [] {
-    constexpr double kPreloadSeconds = 0.004;
     StartCosts& costs = StartCost();
-    const double start = ProcessorSeconds();
+    const std::clock_t start = std::clock();
     Json save = LateGameSave();
     save["oldBonusCountersReseted"] = true;
     for (const char* booster : {"Coal", "Geo", "Wind", "Oil", "Heat", "Gas", "Water", "Sun", "Nuke"})
@@ -54,17 +55,19 @@ inline Driver& LateGame() {
     Painter::PaintFrame();
     costs.firstPicture = ProcessorSeconds() - firstPicture;
     for (int framesAfter = 120; framesAfter > 0; framesAfter -= launched->Loading() ? 0 : 1) {
+      // The frames keep the window's pace, since the pictures are unpacked meanwhile.
+      const auto nextFrame = std::chrono::steady_clock::now() + std::chrono::microseconds(16'667);
       const double frameStart = ProcessorSeconds();
       launched->Wait(1 / Driver::kFramesPerSecond);
       Painter::PaintFrame();
-      // The driver's clock stands still within a frame, so the unpacking goes one picture at a time.
       const double unpackStart = ProcessorSeconds();
-      while (ProcessorSeconds() - unpackStart < kPreloadSeconds && Assets::Preload(0)) continue;
+      Assets::Preload();
       const double end = ProcessorSeconds();
       costs.worstFrame = std::max(costs.worstFrame, end - frameStart);
       costs.unpacking += end - unpackStart;
+      std::this_thread::sleep_until(nextFrame);
     }
-    costs.total = ProcessorSeconds() - start;
+    costs.total = static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC;
     return launched;
   }();
   return *driver;

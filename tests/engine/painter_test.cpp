@@ -1,5 +1,10 @@
-#include "engine/render/painter.h"
+#include <thread>
+
+#include "engine/assets/assets.h"
+#include "engine/assets/picture.h"
 #include "engine/engine_fixture.h"
+#include "engine/render/painter.h"
+#include "host/system/stb_codec.h"
 #include "support/no_surface.h"
 
 namespace ludrel {
@@ -7,7 +12,10 @@ namespace {
 
 class Painting : public EngineTest {
  protected:
-  Painting() { Host().graphics = &surface; }
+  Painting() {
+    Host().graphics = &surface;
+    Host().images = &codec;
+  }
   ~Painting() override { Atlas::Clear(); }
 
   static Image& Fill(Node& parent, Vec2 size) {
@@ -18,6 +26,7 @@ class Painting : public EngineTest {
   static size_t Rectangles() { return Painter::PaintFrame().indices.size() / 6; }
 
   NoSurface surface;
+  StbCodec codec;
 };
 
 TEST_F(Painting, WhatAnOpaqueFillOfTheWholeScreenHidesIsNotDrawn) {
@@ -41,6 +50,19 @@ TEST_F(Painting, WhatAnOpaqueFillOfTheWholeScreenHidesIsNotDrawn) {
     Destroy(layer);
     Frames(1);
   }
+}
+
+TEST_F(Painting, PicturesAskedForAreUnpackedAheadAsTheyWouldBeWhenFirstDrawn) {
+  const Sprite coin = Sprite::Load("icons/coin");
+  const Rendition& unpacked = coin.picture()->Current();
+  EXPECT_TRUE(unpacked.pixels.rgba.empty());
+  for (int frame = 0; Assets::Preload(); ++frame) {
+    ASSERT_LT(frame, 10'000);
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  Rendition drawn{.path = unpacked.path};
+  EXPECT_EQ(unpacked.pixels.rgba, drawn.Pixels().rgba);
+  EXPECT_EQ(unpacked.pixels.width, 128);
 }
 
 }  // namespace
