@@ -31,6 +31,7 @@ void StartUp(benchmark::State& state) {
   getrusage(RUSAGE_SELF, &usage);
   const StartCosts& costs = StartCost();
   state.counters["our ms"] = costs.total * 1000;
+  state.counters["starting ms"] = (costs.total - costs.frames) * 1000;
   state.counters["first picture ms"] = costs.firstPicture * 1000;
   state.counters["worst frame ms"] = costs.worstFrame * 1000;
   state.counters["unpacking ms"] = costs.unpacking * 1000;

@@ -26,9 +26,10 @@ inline double ProcessorSeconds() {
 
 /// What the start of the late game cost, in processor seconds.
 struct StartCosts {
-  /// All of it, on every thread. On the game's thread: the first picture, drawn before the window shows; the
-  /// costliest frame after that; and its share of unpacking pictures ahead.
-  double total = 0, firstPicture = 0, worstFrame = 0, unpacking = 0;
+  /// All of it, on every thread. On the game's thread: the first picture, drawn before the window shows; the frames
+  /// after that, as the game runs and draws them anyway, and the costliest of them; and its share of unpacking
+  /// pictures ahead. What starting itself takes is all but the frames.
+  double total = 0, firstPicture = 0, frames = 0, worstFrame = 0, unpacking = 0;
 };
 
 inline StartCosts& StartCost() {
@@ -63,6 +64,7 @@ inline Driver& LateGame() {
       const double unpackStart = ProcessorSeconds();
       Assets::Preload();
       const double end = ProcessorSeconds();
+      costs.frames += unpackStart - frameStart;
       costs.worstFrame = std::max(costs.worstFrame, end - frameStart);
       costs.unpacking += end - unpackStart;
       std::this_thread::sleep_until(nextFrame);
