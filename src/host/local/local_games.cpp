@@ -42,6 +42,7 @@ void LocalGames::SignIn(std::function<void(bool, const std::string&)> done) {
 void LocalGames::LoadAchievements(std::function<void(const std::vector<Progress>&)> done) {
   Later([this, done] {
     std::vector<Progress> achievements;
+    achievements.reserve(percents_.size());
     for (const auto& [id, percent] : percents_) achievements.push_back({id, Reached(id)});
     done(Working() ? achievements : std::vector<Progress>());
   });
