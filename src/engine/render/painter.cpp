@@ -1,5 +1,6 @@
 #include "engine/render/painter.h"
 
+#include <cmath>
 #include <cstring>
 
 #include "engine/assets/picture.h"
@@ -55,7 +56,7 @@ bool CoversScreen(const Placement& placement, const Rect& screen) {
 }
 
 PixelRect Rounded(const Rect& rect) {
-  const auto round = [](float value) { return static_cast<int>(value + 0.5f); };
+  const auto round = [](float value) { return static_cast<int>(std::lround(value)); };
   return {round(rect.min.x), round(rect.min.y), round(rect.max.x) - round(rect.min.x),
           round(rect.max.y) - round(rect.min.y)};
 }
@@ -108,7 +109,7 @@ void Painter::Use(const AtlasSlot& slot, bool additive) {
 
 Vertex Painter::MakeVertex(const Corner& corner) const {
   const float alpha = Clamp01(corner.color.a * placement_->alpha);
-  const auto channel = [alpha](float value) { return static_cast<uint8_t>(Clamp01(value) * alpha * 255 + 0.5f); };
+  const auto channel = [alpha](float value) { return static_cast<uint8_t>(std::lround(Clamp01(value) * alpha * 255)); };
   const Vec2 pixel = ToPixels() * corner.position;
   const Vec2 uv = slot_.uv.At({Clamp01(corner.picture.x), Clamp01(corner.picture.y)});
   // With premultiplied colours, light that covers nothing is added.
