@@ -3,56 +3,41 @@
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 
-#include <ctime>
+#include <thread>
 
 #include "engine/assets/assets.h"
 #include "engine/input/input.h"
 #include "engine/render/painter.h"
 #include "late_game.h"
-#include "platform/platform.h"
 
 namespace ludrel {
 namespace {
 
 constexpr double kFrame = 1 / Driver::kFramesPerSecond;
 
-class NoSurface : public Graphics {
- public:
-  TextureId CreateTexture(int, int) override { return ++textures_; }
-  void Upload(TextureId, int, int, const Bitmap&) override {}
-  void DestroyTexture(TextureId) override {}
-  void Draw(const DrawList&) override {}
-
- private:
-  TextureId textures_ = 0;
-};
-
 /// The late game as a window has it once the loading screen is over.
 Driver& DrawnGame() {
-  static NoSurface surface;
   Driver& game = LateGame();
-  Host().graphics = &surface;
-  while (Assets::Preload(0)) continue;
+  while (Assets::Preload()) std::this_thread::yield();
   Painter::PaintFrame();
   return game;
 }
 
-double ProcessorSeconds() { return static_cast<double>(std::clock()) / CLOCKS_PER_SEC; }
-
-/// Registered before all others, since only the first use of the game starts it.
+/// Registered before all others, since only the first use of the game starts it. The time is the whole start, with
+/// ten seconds of loading screen and two of clouds.
 void StartUp(benchmark::State& state) {
   for (auto _ : state) LateGame();
   rusage usage{};
   getrusage(RUSAGE_SELF, &usage);
+  const StartCosts& costs = StartCost();
+  state.counters["our ms"] = costs.total * 1000;
+  state.counters["starting ms"] = (costs.total - costs.frames) * 1000;
+  state.counters["first picture ms"] = costs.firstPicture * 1000;
+  state.counters["worst frame ms"] = costs.worstFrame * 1000;
+  state.counters["unpacking ms"] = costs.unpacking * 1000;
   state.counters["peak MB"] = static_cast<double>(usage.ru_maxrss) / 1024;
 }
 BENCHMARK(StartUp)->Iterations(1)->Unit(benchmark::kMillisecond);
-
-void UnpackAllPictures(benchmark::State& state) {
-  LateGame();
-  for (auto _ : state) DrawnGame();
-}
-BENCHMARK(UnpackAllPictures)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 /// Taps through screens that have not been drawn before, and reports the costliest frame on the way.
 void WorstFrame(benchmark::State& state, std::initializer_list<const char*> targets) {

@@ -114,8 +114,10 @@ void PlayerData::ResetOldBoosters(tsl::ordered_map<std::string, float>& counters
 void PlayerData::InitBonusEarnings() { AddBoosters(BonusEarnings); }
 
 std::vector<Drawing> PlayerData::LockedDrawing(const std::string& type) {
+  const int positions = Drawing::GetPuzzlePositionCount(AdditionalBonusLevel::Locked);
   std::vector<Drawing> pieces;
-  for (int position = 0; position < Drawing::GetPuzzlePositionCount(AdditionalBonusLevel::Locked); ++position) {
+  pieces.reserve(positions);
+  for (int position = 0; position < positions; ++position) {
     pieces.push_back({type, position, AdditionalBonusLevel::Locked, 0});
   }
   return pieces;

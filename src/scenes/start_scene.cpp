@@ -32,10 +32,10 @@ Node& AddPoster(Node& parent) {
 }
 
 void AddSky(Node& poster) {
-  // Sky and sea go on for windows taller than the picture.
-  for (const auto& [y, color] : {std::pair{-2000, 0x2f94e8}, {2000, 0x1c86d6}}) {
-    Veil(Group(poster, "Beyond", {0, y}, {4000, 4000}), Color::Hex(color));
-  }
+  // Sky and sea go on for windows taller than the picture. The sea lies under all, which spares drawing the farm that
+  // is built beneath.
+  Veil(Group(poster, "Beyond", {0, 0}, {4000, 8000}), Color::Hex(0x1c86d6));
+  Veil(Group(poster, "Beyond", {0, -2000}, {4000, 4000}), Color::Hex(0x2f94e8));
   Panel(poster, "loading/sky", {0, -240}, {2400, 560}).preserveAspect = false;
   Rays(poster, kLogoPlace, 1100, kWhite.WithAlpha(0.55f));
   for (const Vec2 at : {Vec2(-520, -270), Vec2(540, -250), Vec2(-740, -200), Vec2(760, -310), Vec2(-300, -420)}) {

@@ -60,8 +60,9 @@ std::vector<BoostedPlot> PlotsByBooster() {
   if (GameManager::IncomeInstances().size() < kAreaCount) return plots;
   for (const auto& [booster, counter] : PlayerData::Instance()->BonusCounters) {
     const auto kind = TryParseEnum<NotificationType>(booster == "Water" ? "Hydro" : booster);
+    if (!kind) continue;
     // The plot kinds are numbered as their areas.
-    const IncomeMaker* plot = kind ? GameManager::GetIncomeMaker(static_cast<int>(*kind)) : nullptr;
+    const IncomeMaker* plot = GameManager::GetIncomeMaker(static_cast<int>(*kind));
     if (plot && plot->Unlocked) plots.push_back({*kind, plot, counter});
   }
   return plots;

@@ -53,6 +53,7 @@ bool PlayServicesUtil::IsLogged() { return Host().games->IsSignedIn(); }
 void PlayServicesUtil::Init() {
   if (initialized) return;
   std::vector<Games::Listing> listings;
+  listings.reserve(DbManager::Achievements.size());
   for (const Achievement& achievement : DbManager::Achievements) {
     listings.push_back({achievement.PlatformId(), achievement.Name, achievement.PreDescription,
                         achievement.PostDescription, achievement.Hidden});

@@ -96,7 +96,7 @@ Routine QualityManager::LoadBundle(std::string name, std::string timer, std::sha
 
 Sprite QualityManager::GetCard(const std::string& incomeMakerType) {
   if (const auto cached = cardCache.find(incomeMakerType); cached != cardCache.end()) return cached->second;
-  const Sprite card = FindInBundle(PuzzleBundle.get(), CardNames, incomeMakerType);
+  Sprite card = FindInBundle(PuzzleBundle.get(), CardNames, incomeMakerType);
   if (card) cardCache.emplace(incomeMakerType, card);
   return card;
 }

@@ -18,7 +18,7 @@ constexpr const char* kNotLocalized = "NotLocalizedYet T_T";
 
 template <typename... Args>
 std::string Stored(const std::string& key, const Args&... args) {
-  const std::string text = Localization::Get(kPrefix + key);
+  std::string text = Localization::Get(kPrefix + key);
   if constexpr (sizeof...(args) == 0) return text;
   return Format(text, args...);
 }

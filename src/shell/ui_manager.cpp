@@ -170,7 +170,7 @@ void UIManager::ShowRank() {
 }
 
 Ref<BonusPopup> UIManager::ChooseToast(int concretePopupNumber) const {
-  const Ref<BonusPopup> free = FirstFree(BonusPopups);
+  Ref<BonusPopup> free = FirstFree(BonusPopups);
   if (!free) return BonusPopups.front();
   if (concretePopupNumber < 0) return free;
   return BonusPopups[std::min<size_t>(concretePopupNumber, BonusPopups.size() - 1)];

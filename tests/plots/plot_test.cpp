@@ -114,6 +114,8 @@ TEST_F(Plots, UnitsAreChargedInWholeCoins) {
   GameManager::GainIncome(13);
   EXPECT_EQ(Plot(1).IncomeUI->buildPanel->DisbaledImage->color.a, 0);
 
+  game.Tap("BuildButton");
+  EXPECT_TRUE(game.Shows("×4")) << "Back in Collect mode";
   Plot(1).AddUnits(1'000'000);
   EXPECT_EQ(Plot(1).BuildProgress(), 1) << "Beyond the last milestone";
 }

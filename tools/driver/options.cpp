@@ -4,8 +4,9 @@ namespace ludrel {
 
 HeadlessOptions ReadHeadlessOptions(const CommandLine& line) {
   HeadlessOptions options;
-  if (!line.Has("--data")) line.Refuse("A data folder is needed");
-  options.dataFolder = *line.Value("--data");
+  const auto folder = line.Value("--data");
+  if (!folder) line.Refuse("A data folder is needed");
+  options.dataFolder = *folder;
   options.seed = line.Number("--seed", options.seed);
   options.debugConsole = line.Has("--debug");
   line.ReadSize("--size", options.width, options.height);

@@ -36,11 +36,13 @@ void IncomeCollectUI::UpdateUI(const RollingNumber& income, const RollingNumber&
                                bool isIncomeInSec) {
   const bool incomeWaits = !income.IsZero();
   if (IncomeAnimator) UpdateCoin(incomeWaits, stopIndication);
-  Income->SetText(isIncomeInSec ? Format("{0}/{1}", incomeInSec.ToBigString(2), TF::Get("CounterIncomePerSec"))
-                                : income.ToBigString(2));
+  ShowIncome(isIncomeInSec ? incomeInSec : income, isIncomeInSec);
   Progress->fillAmount = stopIndication || (incomeWaits && !autoProgress) ? 1 : progress;
   UpdateEcoReadout(ecoScore);
-  if (buildValue) buildValue->SetText(Format(TF::Get("Plot.Units"), unitsCount));
+  if (buildValue && shownUnits_ != unitsCount) {
+    buildValue->SetText(Format(TF::Get("Plot.Units"), unitsCount));
+    shownUnits_ = unitsCount;
+  }
   if (!TutorialManager::finishedTutorial()) EcoSwitch(GameManager::CanEco());
 }
 
@@ -74,9 +76,25 @@ void IncomeCollectUI::UpdateEcoReadout(double ecoScore) {
   const auto fill = static_cast<float>(ecoScore / FarmSettings::EcoScoreLimit);
   EcoProgressPositive->fillAmount = std::max(0.f, fill);
   EcoProgressNegative->fillAmount = std::max(0.f, -fill);
-  const char* sign = ecoScore > 0 ? "+" : ecoScore < 0 ? "-" : "";
   EcoValue->color = ecoScore < 0 ? kBadEco : kGoodEco;
-  EcoValue->SetText(GameManager::CanEco() ? Format("{0}{1}%", sign, std::abs(static_cast<int>(ecoScore))) : "—");
+  const EcoReadout readout{GameManager::CanEco(),
+                           ecoScore > 0   ? 1
+                           : ecoScore < 0 ? -1
+                                          : 0,
+                           std::abs(static_cast<int>(ecoScore))};
+  if (readout == shownEco_) return;
+  shownEco_ = readout;
+  const auto& [canEco, sign, percent] = readout;
+  EcoValue->SetText(canEco ? Format("{0}{1}%", sign > 0 ? "+" : sign < 0 ? "-" : "", percent) : "—");
+}
+
+void IncomeCollectUI::ShowIncome(const RollingNumber& amount, bool perSecond) {
+  // Writing amounts out is most of a frame's work, and most frames show what the one before did.
+  if (shownIncome_ && shownIncome_->Equals(amount) && shownPerSecond_ == perSecond) return;
+  Income->SetText(perSecond ? Format("{0}/{1}", amount.ToBigString(2), TF::Get("CounterIncomePerSec"))
+                            : amount.ToBigString(2));
+  shownIncome_ = amount;
+  shownPerSecond_ = perSecond;
 }
 
 void IncomeCollectUI::EcoSwitch(bool activate) {

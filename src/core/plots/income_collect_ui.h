@@ -1,5 +1,8 @@
 #pragma once
 
+#include <optional>
+#include <tuple>
+
 #include "data/rolling_number.h"
 #include "engine/assets/sprite.h"
 #include "engine/scene/component.h"
@@ -42,10 +45,19 @@ class IncomeCollectUI : public Component {
  private:
   void UpdateCoin(bool incomeWaits, bool stopIndication);
   void UpdateEcoReadout(double ecoScore);
+  void ShowIncome(const RollingNumber& amount, bool perSecond);
   void SwingCoin();
   void RestCoin();
 
+  /// Whether eco can be seen, the sign of the score, and its whole percent.
+  using EcoReadout = std::tuple<bool, int, int>;
+
   bool coinIsAnimating = false;
+  // What the labels show, which is written again only when it changes.
+  std::optional<RollingNumber> shownIncome_;
+  bool shownPerSecond_ = false;
+  std::optional<EcoReadout> shownEco_;
+  std::optional<int> shownUnits_;
 };
 
 }  // namespace ludrel

@@ -58,7 +58,7 @@ Ref<Image> IncomeMakerUI::CreateFlyingCoin() {
   if (FlyingCoinsPool.empty()) {
     FlyingCoinsPool.push_back(counters.AddChild("FlyingCoin").Sized(ring.Size()).Add<Image>(collectPanel_->FlyingCoin));
   }
-  const Ref<Image> coin = FlyingCoinsPool.front();
+  Ref<Image> coin = FlyingCoinsPool.front();
   FlyingCoinsPool.erase(FlyingCoinsPool.begin());
   coin->node().SetPosition(ring.Position() + Vec2(Random::Cosmetic(-0.5f, 0.5f), Random::Cosmetic(-0.5f, 1)));
   coin->SetEnabled(true);

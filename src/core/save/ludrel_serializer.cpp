@@ -67,7 +67,7 @@ void LudrelSerializer::DeleteSavedData(const std::string& name, Files& folder) {
 }
 
 std::string LudrelSerializer::WriteDraft(const std::string& text, Files& folder, const std::string& name) {
-  const std::string draft = name + ".tmp";
+  std::string draft = name + ".tmp";
   if (!folder.Write(draft, text) || folder.Read(draft) != text) Abandon(folder, draft);
   return draft;
 }

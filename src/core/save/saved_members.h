@@ -18,6 +18,8 @@ template <typename Text>
 struct NeverWritten {
   Text& text;
 };
+template <typename Text>
+NeverWritten(Text&) -> NeverWritten<Text>;
 
 /// `Record`, whether const or not.
 template <typename T, typename Record>

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#define COLUMN(field) Column(#field, &field)
+#define COLUMN(field) Column(#field, &(field))
 
 namespace ludrel {
 

@@ -1,5 +1,8 @@
 #include "engine/assets/assets.h"
 
+#include <algorithm>
+#include <chrono>
+#include <future>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <sstream>
@@ -18,6 +21,16 @@ using Pictures = std::map<std::string, std::shared_ptr<Picture>, std::less<>>;
 
 /// Every picture that has a file, for unpacking ahead and letting go.
 std::vector<std::shared_ptr<Picture>> listedPictures;
+
+/// A picture being unpacked ahead. The largest takes longer than a frame, so it is unpacked on a thread of its own.
+struct Unpacking {
+  std::shared_ptr<Picture> picture;
+  Rendition* rendition;
+  std::future<std::optional<Bitmap>> pixels;
+};
+
+constexpr size_t kMostUnpacking = 2;
+std::vector<Unpacking> unpacking;
 
 /// Reads the list that the art build writes: a name, a size, an origin and four insets on each line.
 Pictures ReadIndex(std::string_view index) {
@@ -70,15 +83,37 @@ std::string Assets::Setting(std::string_view key) {
   return found != settings.end() && found->is_string() ? found->get<std::string>() : "";
 }
 
-bool Assets::Preload(double seconds) {
-  const double until = Time::Realtime() + seconds;
+bool Assets::Preload() {
+  std::erase_if(unpacking, [](Unpacking& job) {
+    if (job.pixels.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return false;
+    // The game may have needed it meanwhile, and unpacked it itself.
+    std::optional<Bitmap> pixels = job.pixels.get();
+    if (job.rendition->pixels.rgba.empty() && &job.picture->Current() == job.rendition) {
+      job.rendition->Take(std::move(pixels));
+    }
+    return true;
+  });
   for (const auto& picture : listedPictures) {
-    if (!picture->wanted || !picture->Current().pixels.rgba.empty()) continue;
-    picture->Current().Pixels();
-    if (Time::Realtime() >= until) return true;
+    if (unpacking.size() >= kMostUnpacking) break;
+    Rendition& rendition = picture->Current();
+    if (!picture->wanted || !rendition.pixels.rgba.empty() ||
+        std::ranges::any_of(unpacking, [&](const Unpacking& job) { return job.rendition == &rendition; })) {
+      continue;
+    }
+    std::optional<std::string> file = Host().assets->Read(rendition.path);
+    if (!file) {
+      rendition.Take(std::nullopt);
+      continue;
+    }
+    auto pixels = std::async(std::launch::async, [codec = Host().images, file = std::move(*file)] {
+      return Rendition::Unpack(*codec, file);
+    });
+    unpacking.push_back({picture, &rendition, std::move(pixels)});
   }
-  return false;
+  return !unpacking.empty();
 }
+
+void Assets::StopPreloading() { unpacking.clear(); }
 
 void Assets::UnloadUnused() {
   for (const auto& picture : listedPictures) {

@@ -16,8 +16,11 @@ class Assets {
   static std::optional<std::string> ReadText(std::string_view path);
   /// A text value of "settings.json"; empty when it has none.
   static std::string Setting(std::string_view key);
-  /// Unpacks pictures ahead of their first use for about `seconds` of work. False once none is left.
-  static bool Preload(double seconds);
+  /// Unpacks the pictures that the game has asked for ahead of their first use, a few at a time on threads of their
+  /// own, and keeps those that are done. Once a frame; false once none is left.
+  static bool Preload();
+  /// Waits for the pictures being unpacked, and drops them.
+  static void StopPreloading();
   /// Lets go of the pixels unpacked for a screen of the other quality. They are read again when needed.
   static void UnloadUnused();
 };

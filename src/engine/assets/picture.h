@@ -1,7 +1,9 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string>
+#include <string_view>
 
 #include "engine/assets/sprite.h"
 #include "engine/render/atlas.h"
@@ -18,6 +20,11 @@ struct Rendition {
 
   /// Unpacks the file if need be; a file that cannot be read is logged as missing and gives one clear pixel.
   const Bitmap& Pixels();
+  /// Keeps what `Unpack` gave, as `Pixels` would.
+  const Bitmap& Take(std::optional<Bitmap> unpacked);
+
+  /// The premultiplied pixels of a picture's file, or nothing for a broken one. Safe on any thread.
+  static std::optional<Bitmap> Unpack(const ImageCodec& codec, std::string_view file);
 };
 
 /// What the sprites of one drawing share.

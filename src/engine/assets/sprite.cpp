@@ -22,12 +22,21 @@ Bitmap Premultiplied(Bitmap bitmap) {
 
 }  // namespace
 
+std::optional<Bitmap> Rendition::Unpack(const ImageCodec& codec, std::string_view file) {
+  auto decoded = codec.Decode(file, kLargestPicture);
+  if (decoded) return Premultiplied(std::move(*decoded));
+  return std::nullopt;
+}
+
 const Bitmap& Rendition::Pixels() {
   if (!pixels.rgba.empty()) return pixels;
   const auto file = Host().assets->Read(path);
-  auto decoded = file ? Host().images->Decode(*file, kLargestPicture) : std::nullopt;
-  if (!decoded) LogMissing("picture file", path);
-  return pixels = decoded ? Premultiplied(std::move(*decoded)) : Bitmap(1, 1);
+  return Take(file ? Unpack(*Host().images, *file) : std::nullopt);
+}
+
+const Bitmap& Rendition::Take(std::optional<Bitmap> unpacked) {
+  if (!unpacked) LogMissing("picture file", path);
+  return pixels = unpacked ? std::move(*unpacked) : Bitmap(1, 1);
 }
 
 Rendition& Picture::Current() {

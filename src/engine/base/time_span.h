@@ -15,7 +15,7 @@ struct TimeSpan {
 
   static TimeSpan FromTicks(int64_t count) { return {std::clamp(count, -DateTime::kMaxTicks, DateTime::kMaxTicks)}; }
   static TimeSpan FromSeconds(double seconds) {
-    constexpr double kLimit = DateTime::kMaxTicks;
+    constexpr auto kLimit = static_cast<double>(DateTime::kMaxTicks);
     if (std::isnan(seconds)) return {};
     return FromTicks(std::llround(std::clamp(seconds * DateTime::kTicksPerSecond, -kLimit, kLimit)));
   }

@@ -1,6 +1,7 @@
 #include "engine/scene/application.h"
 
 #include "engine/animation/tween.h"
+#include "engine/assets/assets.h"
 #include "engine/audio/mixer.h"
 #include "engine/base/log.h"
 #include "engine/base/time.h"
@@ -50,6 +51,7 @@ void Application::Shutdown() {
   World::DestroyDoomed();
   Tween::AdvanceAll();
   Mixer::StopAll();
+  Assets::StopPreloading();
 }
 
 Application::Census Application::Count() {

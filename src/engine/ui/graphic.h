@@ -19,6 +19,8 @@ class Graphic : public Component {
   virtual void Draw(Painter& painter, const Rect& rect) = 0;
   /// What its drawing stays within, so that it can be skipped when that is out of sight; nothing if it may go anywhere.
   virtual std::optional<Rect> Reach(const Rect& /*rect*/) const { return std::nullopt; }
+  /// Whether it paints every pixel of its rectangle opaquely, so that nothing beneath shows through.
+  virtual bool Opaque() const { return false; }
 
  protected:
   void OnAttach() override;

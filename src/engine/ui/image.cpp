@@ -19,6 +19,11 @@ void DrawWithin(Painter& painter, const Rect& rect, const Rect& picture, const R
 
 }  // namespace
 
+bool Image::Opaque() const {
+  return sprite == Sprite::Solid() && color.a >= 1 && fillAmount >= 1 && !preserveAspect && !additive &&
+         textureOffset == Vec2();
+}
+
 void Image::SetNativeSize() { node().Sized(sprite.Size()).Pivot(sprite.Origin()); }
 
 void Image::Draw(Painter& painter, const Rect& rect) {

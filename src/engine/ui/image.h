@@ -40,6 +40,7 @@ class Image : public Graphic {
   void SetNativeSize();
   void Draw(Painter& painter, const Rect& rect) override;
   std::optional<Rect> Reach(const Rect& rect) const override { return rect; }
+  bool Opaque() const override;
 
  private:
   /// What is left of `rect` by a fill that cuts it off.

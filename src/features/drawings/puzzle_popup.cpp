@@ -1,6 +1,7 @@
 #include "features/drawings/puzzle_popup.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 #include "core/game_manager.h"
 #include "core/player_data.h"
@@ -21,6 +22,12 @@ namespace {
 constexpr std::string_view kLastType = "Nuke3";
 constexpr Color kBlinkLight{1, 1, 1, 0};
 constexpr Color kBlinkDark{0, 0, 0, 0.7f};
+
+/// The card that was drawn last; the popup shows nothing before one is.
+const Drawing& Drawn(const std::optional<Drawing>& card) {
+  if (!card) throw std::logic_error("No card has been drawn");
+  return *card;
+}
 
 /// For a piece that has been stored.
 bool CompletesItsSet(const Drawing& piece) {
@@ -80,7 +87,7 @@ void PuzzlePopup::Show(const PopupValues& values) {
 }
 
 void PuzzlePopup::GainCard() {
-  const Drawing& piece = lastCard.value();
+  const Drawing& piece = Drawn(lastCard);
   PlayerData& player = *PlayerData::Instance();
   player.GainedDrawings[piece.IncomeMakerType].push_back(piece);
   player.DrawingsCount = RollingNumber::Max(player.DrawingsCount - 1, 0);
@@ -93,7 +100,7 @@ void PuzzlePopup::GainCard() {
 }
 
 void PuzzlePopup::UpdateFullSprites() {
-  const Drawing& piece = lastCard.value();
+  const Drawing& piece = Drawn(lastCard);
   const TopRun run(piece.IncomeMakerType);
   Card.DrawCard(piece.IncomeMakerType, run);
 
@@ -109,7 +116,7 @@ void PuzzlePopup::UpdateFullSprites() {
   Tween::On(lastImage->node()).Tint(kBlinkDark, 1).Tint(kBlinkLight, 1).Repeat();
 }
 
-void PuzzlePopup::UpdatePieceSprites() { Piece.DrawPiece(lastCard.value()); }
+void PuzzlePopup::UpdatePieceSprites() { Piece.DrawPiece(Drawn(lastCard)); }
 
 void PuzzlePopup::Hide(Action) {
   if (lastImage) {

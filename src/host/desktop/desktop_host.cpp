@@ -16,8 +16,6 @@ namespace {
 /// A longer wait for a frame means that the machine slept or the process was stopped.
 constexpr double kLongestGap = 2;
 constexpr double kLongestFrame = 0.25;
-/// Of each frame, until all pictures are unpacked. The loading screen leaves ample time for it.
-constexpr double kPreloadSeconds = 0.004;
 
 void SetIcon(SDL_Window* window) {
   auto icon = Host().images->Decode(Assets::ReadText("art/sd/icons/application.png").value_or(""), 1024);
@@ -63,7 +61,8 @@ void DesktopHost::Run() {
     if (runtime_->InBackground()) continue;
     RunFrame();
     Draw();
-    Assets::Preload(kPreloadSeconds);
+    // The loading screen leaves ample time to unpack all pictures before they are seen.
+    Assets::Preload();
     SleepUntilNextFrame();
   }
   runtime_->Quit();

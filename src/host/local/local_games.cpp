@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <nlohmann/json.hpp>
+#include <utility>
 
+#include "engine/base/log.h"
 #include "host/local/sheet.h"
 #include "scenes/kit/kit.h"
 
@@ -40,25 +42,34 @@ void LocalGames::SignIn(std::function<void(bool, const std::string&)> done) {
 void LocalGames::LoadAchievements(std::function<void(const std::vector<Progress>&)> done) {
   Later([this, done] {
     std::vector<Progress> achievements;
+    achievements.reserve(percents_.size());
     for (const auto& [id, percent] : percents_) achievements.push_back({id, Reached(id)});
     done(Working() ? achievements : std::vector<Progress>());
   });
 }
 
 void LocalGames::ReportProgress(const std::string& id, double percent, Done done) {
-  Later([=, this] { done(Record(id, percent)); });
+  Later([=, this] { Record(id, percent, done); });
 }
 
 void LocalGames::Increment(const std::string& id, int steps, Done done) {
-  Later([=, this] { done(Record(id, percents_[id] + steps)); });
+  Later([=, this] { Record(id, percents_[id] + steps, done); });
+}
+
+void LocalGames::Pump() {
+  StandIn::Pump();
+  if (unwritten_.empty()) return;
+  // The game reports many achievements at once, and each report would otherwise write the file again.
+  const bool written = WriteObject(kFile, percents_);
+  for (const Done& done : std::exchange(unwritten_, {})) Guarded([&] { done(written); });
 }
 
 bool LocalGames::Reached(const std::string& id) const { return percents_.contains(id) && percents_.at(id) >= 100; }
 
-bool LocalGames::Record(const std::string& id, double percent) {
-  if (!signed_in_ || !Working()) return false;
+void LocalGames::Record(const std::string& id, double percent, const Done& done) {
+  if (!signed_in_ || !Working()) return done(false);
   percents_[id] = std::clamp(std::max(percents_[id], percent), 0.0, 100.0);
-  return WriteObject(kFile, percents_);
+  unwritten_.push_back(done);
 }
 
 void LocalGames::ShowAchievements(std::function<void()> closed) {

@@ -21,14 +21,18 @@ class LocalGames : public Games, public StandIn {
   /// A step is one percent.
   void Increment(const std::string& id, int steps, Done done) override;
   void ShowAchievements(std::function<void()> closed) override;
+  /// Also writes the progress reported in this frame, and then answers those reports.
+  void Pump() override;
 
  private:
   bool Reached(const std::string& id) const;
-  bool Record(const std::string& id, double percent);
+  void Record(const std::string& id, double percent, const Done& done);
   void ShowSheet(std::function<void()> closed);
 
   std::vector<Listing> listings_;
   std::map<std::string, double> percents_;
+  /// The answers to reports whose progress is not written yet.
+  std::vector<Done> unwritten_;
   bool signed_in_ = false;
 };
 

@@ -9,7 +9,7 @@ namespace {
 /// A violet dialog whose large amount is the popup's `BonusValue`.
 DialogViews BuildSharesDialog(FarmPopup& popup, Dialog dialog) {
   dialog.tint = "violet";
-  const DialogViews views = BuildDialog(popup, dialog);
+  DialogViews views = BuildDialog(popup, dialog);
   popup.BonusValue = views.amount;
   return views;
 }

@@ -79,7 +79,7 @@ PopupFrame BuildPaper(Node& parent, const std::string& title, Vec2 size) {
 }
 
 PopupFrame BuildFrame(FarmPopup& popup, const std::string& title, Vec2 size) {
-  const PopupFrame frame = BuildPaper(popup.node(), title, size);
+  PopupFrame frame = BuildPaper(popup.node(), title, size);
   Node& body = *frame.body;
   popup.HideTutorial = true;  // Every popup puts the finger away; this is what brings it back.
   popup.CloseButtonPlace = kFramePlace + Vec2(size.x / 2 - 16, -size.y / 2 + 18);

@@ -11,7 +11,8 @@ Node& AddCells(Node& parent, int width, float side, float pitch) {
   Node& cells = Group(parent, "Cells");
   const float middle = (width - 1) / 2.f;
   for (int cell = 0; cell < width * width; ++cell) {
-    Icon(cells, "", Vec2(cell % width - middle, cell / width - middle) * pitch, side);
+    const int row = cell / width;
+    Icon(cells, "", Vec2(cell % width - middle, row - middle) * pitch, side);
   }
   return cells;
 }
@@ -51,7 +52,8 @@ void AddPieceGrids(Node& parent, CardGrids& grids, float side) {
 void BuildPuzzleCard(Node& node) {
   constexpr float kSide = 132;
   const int index = node.SiblingIndex();
-  node.Sized(kSide, kSide).At(Vec2(index / kCardRows + 0.5f, index % kCardRows + 0.5f) * kCardPitch);
+  const int column = index / kCardRows;
+  node.Sized(kSide, kSide).At(Vec2(column + 0.5f, index % kCardRows + 0.5f) * kCardPitch);
   CardController& card = node.Add<CardController>();
   card.InfoButton = node.Add<Button>(Action(card, &CardController::OnClick));
   AddCardGrids(node, card, kSide);
