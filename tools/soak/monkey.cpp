@@ -52,7 +52,7 @@ std::optional<std::string> FindBadAmount(const Json& value, const std::string& p
   }
   if (value.is_structured()) {
     for (const auto& [key, member] : value.items()) {
-      if (auto bad = FindBadAmount(member, path + "." + key)) return bad;
+      if (auto bad = FindBadAmount(member, fmt::format("{}.{}", path, key))) return bad;
     }
   }
   return std::nullopt;
